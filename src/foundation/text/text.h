@@ -1,0 +1,83 @@
+// Texts: the fields of a delimited line, numbers as short texts, and the tests on plate names.
+// Positions and field numbers count from 1. Quotes do not protect a delimiter.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/fixed_text.h"
+
+namespace korvane {
+
+/// The length without trailing filler.
+inline int LENS(std::string_view text) { return static_cast<int>(trimmed(text).size()); }
+
+/// The number of fields; a blank line has one.
+int NUMTOK(std::string_view line, char delimiter);
+
+/// Where a field lies, without its filler. `end` is `start` - 1 for an empty field, `start` - 2 for a missing one.
+struct TokenBounds {
+    int start;
+    int end;
+};
+TokenBounds POSTOK(std::string_view line, char delimiter, int field);
+
+/// A field without filler and without one pair of enclosing quotes. It points into the line.
+struct Token {
+    std::string_view text;
+    int length;  ///< of the text; -1 for a missing field or a lone quote
+
+    operator std::string_view() const { return text; }
+};
+Token STRTOK(std::string_view line, char delimiter, int field);
+
+/// The bounds of the field at `cursor` (1 at first), which moves past the next delimiter.
+TokenBounds ADVTOK(std::string_view line, char delimiter, int& cursor);
+
+/// The field at the cursor, as `STRTOK` gives it, except that an empty or missing one has length 1 and no text.
+Token NEXTOK(std::string_view line, char delimiter, int& cursor);
+
+/// A field as an integer; 0 when it is empty, missing or not one.
+int INTTOK(std::string_view line, char delimiter, int field);
+
+/// A field as a finite real; 0 when it is empty, missing or unreadable. An exponent needs a decimal point.
+float RELTOK(std::string_view line, char delimiter, int field);
+
+/// An integer in up to 8 characters.
+std::string INTSTR(int value);
+
+/// A real with up to four decimals and always a point: "12.", "0.5", "0.".
+std::string RELSTR(float value);
+
+/// Hours with two decimals and no leading zero, cut to the field: ".75", "12.25", "123.5".
+FixedText<5> GETHRS(float hours);
+
+/// Orders a text, its trailing filler ignored, against a pooled one: 0 when equal, negative when it comes first.
+int STREQU(std::string_view text, std::string_view pooled);
+
+/// The position of the last occurrence of `part`, 0 when there is none.
+int RINDEX(std::string_view text, std::string_view part);
+
+/// Upper case, for the letters a to z only.
+constexpr char UPCASE(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+std::string UPCSTR(std::string_view text);
+
+/// Whether a plate name is that of a strip, of a stair-stepped plate, or of neither and not blank: a remnant's.
+inline bool STRSTR(std::string_view name) { return name.starts_with("STR") || name.starts_with("str"); }
+inline bool STRSTP(std::string_view name) { return name.starts_with("STP") || name.starts_with("stp"); }
+inline bool REMNAM(std::string_view name) { return LENS(name) > 0 && !STRSTR(name) && !STRSTP(name); }
+
+/// Seconds since midnight. Take differences with `seconds_between`.
+int STRTIM();
+
+/// The value cut toward zero to a multiple of `step`; unchanged for a step of 0.
+[[nodiscard]] float FLOOR(float value, float step);
+
+/// Whether an element of this kind belongs to an outline that is nested.
+constexpr bool NSTING(int kind) { return kind == 0 || kind == 1 || kind == 7 || kind == 8; }
+
+/// Hooks of the free-area build: whether it is to be interrupted, which it never is, and what happens then.
+constexpr bool ITRNAL() { return false; }
+inline void LGINTR() {}
+
+}  // namespace korvane
