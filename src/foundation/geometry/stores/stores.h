@@ -1,0 +1,149 @@
+// The four point stores: closed loops of any length, grouped in up to eight sets, one set for each orientation.
+//
+// A store keeps a window of 4096 points and a page of 93 loops in memory; the rest lies in the work file on
+// `cfiles.OFSUNT`. Since a read may move the window, everything is handed out by value, and no read is const.
+// Points, loops and sets count from 1.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "header.h"
+#include "platform/arrays.h"
+#include "platform/plane.h"
+
+namespace korvane {
+
+inline constexpr int kBlockPoints = 1024;
+inline constexpr int kWindowPoints = kWindowBlocks * kBlockPoints;
+inline constexpr int kLoopsPerPage = 93;
+inline constexpr int kDroppedLoop = -1;
+
+/// What is known of a loop besides its points.
+struct Loop {
+    float area = 0;  ///< positive when it runs clockwise
+    float perimeter = 0;
+    Box box;
+    Point centroid;
+    Point inner_point;
+    int parent = 0;  ///< position within its set of the loop around it; 0 for none, or `kDroppedLoop`
+
+    constexpr Loop moved(Point by) const {
+        return {area, perimeter, box.moved(by), centroid + by, inner_point + by, parent};
+    }
+};
+
+/// The loops `first` to `last`, and the box around them.
+struct LoopSet {
+    int first;
+    int last;
+    Box box;
+
+    constexpr int size() const { return last - first + 1; }
+    constexpr bool empty() const { return last < first; }
+};
+
+/// 93 loops as the work file and a saved outline hold them.
+struct LoopPage {
+    Array<float, kLoopsPerPage> SHWRD1;               ///< area
+    Array<float, kLoopsPerPage> SHVAL1;               ///< perimeter
+    Array<Box, kLoopsPerPage> SHBOX;                  ///< box
+    Array<float, kLoopsPerPage> SHP1X, SHP1Y;         ///< centroid
+    Array<float, kLoopsPerPage> SHP2X, SHP2Y;         ///< inner point
+    Array<std::int16_t, kLoopsPerPage> SHWRD2;        ///< parent
+    Array<std::uint16_t, kLoopsPerPage + 1> SHFIRST;  ///< the low 16 bits of the number of its first point
+    std::int16_t unused = 0;
+};
+static_assert(sizeof(LoopPage) == 4096);
+
+class PointStore {
+public:
+    /// Store 1 to 4; the number decides which records of the work file are its own.
+    explicit PointStore(int number);
+    PointStore(const PointStore&) = delete;
+    PointStore& operator=(const PointStore&) = delete;
+
+    int number() const { return number_; }
+    bool inner() const { return header.HARG2 != 0; }
+    int set_count() const { return header.HNLOOP; }
+    int loop_count() const { return header.HWORD0; }
+    int point_count() const { return header.HNPTS; }
+
+    LoopSet set(int index) const { return {header.HLBEG[index], header.HLEND[index], header.HSETWD[index]}; }
+    Loop loop(int index);
+    int first_point(int loop) const { return first_points_[loop]; }  ///< also of the loop after the last
+    int loop_size(int loop) const { return first_points_[loop + 1] - first_points_[loop]; }
+    Vertex point(int index) { return window_[PT2XYI(index, *this)]; }
+
+    /// Replaces `points` by those of a loop. Keep the list from call to call, and nothing is allocated.
+    void read_points(int loop, PointList& points);
+
+    /// Opens a further set, empty so far, and returns its number.
+    int begin_set();
+
+    /// Adds a loop, moved by `shift`, to the last set, whose box takes it in. Returns the loop's number.
+    int append_loop(const Loop& loop, PointView points, Point shift = {});
+
+    /// Replaces what is known of a loop. The box of its set stays as it is.
+    void set_loop(int index, const Loop& loop);
+
+    StoreHeader header;
+
+    /// Empties the store. `inner` marks an outline that the moving part stays inside.
+    friend void INTSHP(PointStore& store, bool inner);
+
+    /// Brings a point into the window and returns its slot.
+    friend int PT2XYI(int point, PointStore& store) {
+        const int slot = point - store.header.HPTFST + 1;
+        return slot >= 1 && slot <= kWindowPoints ? slot : store.move_window(point);
+    }
+
+    /// Brings in the page of a loop and returns the loop's slot.
+    friend int PT2SHP(int loop, PointStore& store);
+
+    /// Puts the next point of the store into the slot that `PT2XYI` gave for it.
+    friend void ADDPNT(Vertex vertex, int slot, PointStore& store);
+
+private:
+    friend class StoreStream;
+
+    int move_window(int point);
+    void XYIRED(int first_block, int last_block);  ///< reads the window blocks that hold stored points
+    void XYIWRT(int first_block, int last_block);  ///< writes the window blocks that changed
+    void XYISFT(int blocks);                       ///< moves the window's blocks up, or down for a negative count
+    void append_points(PointView points, Point shift);
+    void copy_points(int first, int count, Vertex* target);
+
+    int number_;
+    GrowingArray<Vertex> window_;
+    LoopPage page_;
+    GrowingArray<int> first_points_;  ///< of every loop and of the one to come, at full width
+};
+
+void INTSHP(PointStore& store, bool inner = false);
+
+inline PointStore bolone{1};  ///< the outline that is being added
+inline PointStore boltwo{2};  ///< the free area
+inline PointStore bolthr{3};  ///< work store of the union
+inline PointStore bolfor{4};  ///< the spacing outline of one placed part
+
+/// Appends a copy of one of the store's own sets, moved by `shift`, as a further set.
+void COPBOL(PointStore& store, int set, Point shift);
+
+/// Writes the store as a saved outline to the records `first_record`, `first_record + step` and so on, and returns
+/// how many it took. Nothing is written when the outline is too large for the format or for the file.
+/// With a `seal` the stream is followed by a checksum over it and the seal, which `read_store` then demands.
+std::optional<int> write_store(PointStore& store, int unit, int first_record, int step,
+                               std::optional<std::uint64_t> seal = {});
+
+/// Replaces the store by a saved outline. False, with the store empty, when the records hold none that is sound.
+bool read_store(PointStore& store, int unit, int first_record, int step, std::optional<std::uint64_t> seal = {});
+
+/// `read_store` of the free area that was saved for an angle slot.
+bool REDBOL(int slot, PointStore& store);
+
+/// Appends a point to the stored contours, `cshpes`. Unless it starts a contour, the point before it receives the
+/// direction and the length of the segment between them.
+void ADDXYI(Vertex vertex, bool starts_contour);
+
+}  // namespace korvane
