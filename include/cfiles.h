@@ -40,25 +40,25 @@ struct RunOptions {
     int TSKDIR = 0;                ///< task files go to the folder TASK
 
     // Input and loading.
-    int OPTW03 = 0;  ///< switch of the plate reader and loader
-    int OPTW06 = 0;  ///< switch of the plate loader and the save-file clean-up
-    int OPTW15 = 0;  ///< first switch of a part's side test and flips
-    int SW307 = 0;   ///< second such switch
-    int SW001 = 0;   ///< switch of the reference point contour
-    int SW030 = 0;   ///< switch of the nest information reader
-    int SW033 = 0;   ///< switch of the part loader
-    int SW047 = 1;   ///< switch of the nest information reader
-    int SW049 = 0;   ///< take the words of the nest's Comment
-    int SW050 = 0;   ///< switch of the nest information reader
-    int SW308 = 0;   ///< switch of the nest information reader
-    int XW013 = 0;   ///< switch of the nest information reader
-    int XW154 = 0;   ///< switch of the shape store
-    int XW155 = 0;   ///< switch of the shape store
-    int MIRORG = 0;  ///< the plate's origin is mirrored
-    int COMFLG = 0;  ///< the nest's Comment holds COMMON
-    int CHNFLG = 0;  ///< it holds CHAIN
-    int REDFLG = 0;  ///< it holds REDUCED
-    int BRGFLG = 0;  ///< it holds BRIDGE
+    int OPTW03 = 0;   ///< switch of the plate reader and loader
+    int OPTW06 = 0;   ///< switch of the plate loader and the save-file clean-up
+    int OPTW15 = 0;   ///< first switch of a part's side test and flips
+    int SW307 = 0;    ///< second such switch
+    int SW001 = 0;    ///< switch of the reference point contour
+    int SW030 = 0;    ///< switch of the nest information reader
+    int SW033 = 0;    ///< switch of the part loader
+    int SW047 = 1;    ///< switch of the nest information reader
+    int SW049 = 0;    ///< take the words of the nest's Comment
+    int SW050 = 0;    ///< switch of the nest information reader
+    int SW308 = 0;    ///< switch of the nest information reader
+    int XW013 = 0;    ///< switch of the nest information reader
+    int XW154 = 0;    ///< small holes are not stored for nesting
+    float XW155 = 0;  ///< the area below which a hole is small; 0 for every hole
+    int MIRORG = 0;   ///< the plate's origin is mirrored
+    int COMFLG = 0;   ///< the nest's Comment holds COMMON
+    int CHNFLG = 0;   ///< it holds CHAIN
+    int REDFLG = 0;   ///< it holds REDUCED
+    int BRGFLG = 0;   ///< it holds BRIDGE
 
     // The search.
     int SEQDEF = kStartBottomLeft;  ///< default start corner
