@@ -4,37 +4,26 @@
 
 #include <string_view>
 
+#include "input/current_part/current_part.h"
 #include "platform/plane.h"
 
 namespace korvane {
 
-/// The three attribute words of a drawn element.
-struct Pen {
-    int EWORD4;
-    int ESTYLE;
-    int EKIND;
-};
-
-/// How a text is set.
-struct Lettering {
-    float TXVAL2;     ///< advance of one character
-    float TXHGT;      ///< height
-    float TXANG = 0;  ///< degrees
-    int TXFONT = 1;   ///< from `FNTPOS`
-};
-
 inline constexpr std::string_view kStandardFont = "STANDARD";
 
 /// Draws the rectangle between two opposite corners as four lines; a flat one as its two long sides.
-void LODBOX(Point corner, Point opposite, const Pen& pen);
+void LODBOX(Point corner, Point opposite, const Attributes& attributes);
 
 /// Draws a triangle with its right angle at `corner`.
-void LODAMK(Point corner, float width, float height, const Pen& pen);
+void LODAMK(Point corner, float width, float height, const Attributes& attributes);
 
 /// Draws a text, without its trailing filler, whose baseline starts at `anchor`.
-void LODTXT(std::string_view text, const Lettering& lettering, Point anchor, const Pen& pen);
+void LODTXT(std::string_view text, const Lettering& lettering, Point anchor, const Attributes& attributes);
 
 /// The number of a font in the current part, which is added when it is missing; 1 when the table is full.
 int FNTPOS(std::string_view name);
+
+/// Level lettering in the standard font.
+Lettering standard_lettering(float advance, float height);
 
 }  // namespace korvane
