@@ -5,12 +5,10 @@
 #include "foundation/host/host.h"
 #include "foundation/log/log.h"
 
+#include "run/driver/driver.h"
 #include "run/logs/logs.h"
 #include "run/options/options.h"
 
-namespace korvane {
-void KORVAN();
-}
 using namespace korvane;
 
 namespace {

@@ -14,6 +14,9 @@ namespace korvane {
 /// N elements numbered from `Lower`, zero at first. An aggregate with the layout of `T[N]`, fit for a page struct.
 template <class T, int N, int Lower = 1>
 struct Array {
+    using value_type = T;
+    using const_iterator = const T*;
+
     T items[N]{};
 
     constexpr T& operator[](int index) {
@@ -44,6 +47,9 @@ struct Array {
 template <class T, int Lower = 1>
 class GrowingArray {
 public:
+    using value_type = T;
+    using const_iterator = const T*;
+
     GrowingArray() = default;
     GrowingArray(std::initializer_list<T> items) : items_(items) {}
     explicit GrowingArray(int count, const T& value = T()) : items_(static_cast<std::size_t>(count), value) {}
@@ -102,6 +108,9 @@ private:
 template <class T>
 class View {
 public:
+    using value_type = std::remove_const_t<T>;
+    using const_iterator = const T*;
+
     constexpr View() = default;
     constexpr View(T* first, int count) : first_(first), count_(count) {}
 

@@ -1,0 +1,100 @@
+#include "foundation/text/text.h"
+
+#include <gmock/gmock.h>
+
+#include "comstr.h"
+#include "foundation/text/string_pool.h"
+
+namespace korvane {
+namespace {
+
+TEST(Tokens, FieldsAreStrippedAndUnquoted) {
+    const struct {
+        const char* line;
+        int field;
+        const char* text;
+        int length;
+    } cases[] = {
+        {"a,,b", 2, "", 0},  {"a,,b", 3, "b", 1},      {"a,,b", 4, "", -1}, {"a,,b", 900, "", -1},
+        {"a,", 2, "", -1},   {"a, \t,b", 2, "", 0},    {"  ", 1, "", -1},   {"\"\",x", 1, "", 0},
+        {"\",x", 1, "", -1}, {"\"a,b\"", 1, "\"a", 2}, {",b", 1, "", 0},    {"x, \" a \" ", 2, " a ", 3},
+    };
+    for (const auto& [line, field, text, length] : cases) {
+        const Token token = STRTOK(line, ',', field);
+        EXPECT_EQ(token.text, text) << line << " field " << field;
+        EXPECT_EQ(token.length, length) << line << " field " << field;
+    }
+    EXPECT_EQ(NUMTOK("a, ", ','), 2);
+    EXPECT_EQ(NUMTOK(" \t", ','), 1);
+    EXPECT_EQ(NUMTOK("a b  ", ' '), 2);
+}
+
+TEST(Tokens, ACursorWalksTheLine) {
+    int cursor = 1;
+    std::vector<std::pair<std::string_view, int>> seen;
+    for (int step = 0; step < 4; ++step) {
+        const Token token = NEXTOK(" ab ;;\"cde\"  ", ';', cursor);
+        seen.emplace_back(token.text, token.length);
+    }
+    using ::testing::Pair;
+    EXPECT_THAT(seen, ::testing::ElementsAre(Pair("ab", 2), Pair("", 1), Pair("cde", 3), Pair("", 1)));
+}
+
+TEST(Tokens, Numbers) {
+    const std::pair<const char*, float> reals[] = {
+        {"2", 2},
+        {"\"2.5\"", 2.5f},
+        {"1.5E2", 150},
+        {"1E2", 0},
+        {"x", 0},
+        {"", 0},
+        {"1.0E39", 0},
+        {"0.25000000000000000009", 0.25f},
+        {"2.500000000000000E+02", 250},
+    };
+    for (const auto& [text, value] : reals) EXPECT_EQ(RELTOK(text, ',', 1), value) << text;
+    EXPECT_EQ(INTTOK("1,\"-12\"", ',', 2), -12);
+    EXPECT_EQ(INTTOK("1,2.0", ',', 2), 0);
+    EXPECT_EQ(INTTOK("99999999999", ',', 1), 0);
+}
+
+TEST(Texts, NumbersAsShortTexts) {
+    const std::pair<std::string, const char*> cases[] = {
+        {RELSTR(-0.00004f), "0."}, {RELSTR(0.5f), "0.5"},           {RELSTR(-3.25f), "-3.25"},
+        {RELSTR(120), "120."},     {RELSTR(0.0001f), "0.0001"},     {RELSTR(1e20f), "****************"},
+        {INTSTR(-7), "-7"},        {INTSTR(123456789), "********"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+    EXPECT_EQ(GETHRS(0.75f).field(), ".75  ");
+    EXPECT_EQ(GETHRS(123.5f).field(), "123.5");
+    EXPECT_EQ(FLOOR(-2.5f, 1), -2.0f);
+    EXPECT_EQ(FLOOR(7.9f, 2), 6.0f);
+}
+
+TEST(StringPool, StoresEachTextOnceInOrder) {
+    clear_string_pool();
+    const int b = STR2PS("B");
+    STR2PS("A");
+    STR2PS("\xe4");
+    STR2PS("AB");
+    EXPECT_THAT(comstr.STRORD, ::testing::ElementsAre(2, 4, 1, 3));
+    EXPECT_EQ(STR2PS("B \t"), b);
+    EXPECT_NE(STR2PS("b"), b);
+    EXPECT_EQ(STR2PS("   "), STR2PS(""));
+    EXPECT_EQ(PS2STR(STR2PS("head-tail"), 4), "tail");
+    EXPECT_EQ(pooled_text(0), "");
+    EXPECT_EQ(pooled_text(comstr.NSTR + 1), "");
+
+    EXPECT_EQ(pooled_text(MODNAM(b)), "\xc2");
+    EXPECT_EQ(pooled_text(MODNAM(MODNAM(b))), "\xff");
+    EXPECT_EQ(pooled_text(b), "B");
+}
+
+TEST(StringPool, Grows) {
+    clear_string_pool();
+    for (int number = 1; number <= 82000; ++number) ASSERT_EQ(STR2PS("part" + std::to_string(100000 + number)), number);
+    EXPECT_EQ(pooled_text(82000), "part182000");
+}
+
+}  // namespace
+}  // namespace korvane
