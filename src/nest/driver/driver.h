@@ -15,6 +15,6 @@ struct PlateOutcome {
 };
 
 /// Nests a plate. The best candidate, of this plate or of one offered since the last commit, stays in its slot.
-PlateOutcome BESNST(CodeList sequences, CodeList methods, int plate);
+PlateOutcome BESNST(Codes sequences, Codes methods, int plate);
 
 }  // namespace korvane

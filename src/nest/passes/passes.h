@@ -23,10 +23,10 @@ constexpr bool stops_nest(PassStatus status) { return status >= PassStatus::Stop
 constexpr bool stops_run(PassStatus status) { return status == PassStatus::StopRun; }
 
 /// Sequence codes or method codes, in the order in which they are tried.
-using CodeList = View<const int>;
+using Codes = View<const int16_t>;
 
 /// Runs one pass into the pass solution `cfiles.BSTSLT`. Neither list may be empty. `UPDNST` closes the pass.
-PassStatus STRNST(CodeList sequences, CodeList methods);
+PassStatus STRNST(Codes sequences, Codes methods);
 
 enum class PlateStep {
     Stay,      ///< this plate while it is in stock, else the next that is
