@@ -39,6 +39,12 @@ void STRMXN(const TextExtent& text, Box& box);
 /// The box of one contour of the current part, from its elements.
 Box NWMXMN(int contour);
 
+/// Whether an angle lies strictly between two bounds. One below the low bound is first raised by a turn, in place.
+inline bool ABTWN(double high, double low, double& angle) {
+    if (angle < low) angle += const_.TWOPID;
+    return low < angle && angle < high;
+}
+
 // A rotation series: box k holds the geometry turned about the origin by k - 1 steps of `crotat`.
 
 /// Starts every box of the series at one point.

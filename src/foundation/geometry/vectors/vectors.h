@@ -58,7 +58,7 @@ struct Segment {
     Point centre;             ///< of an arc
     int code = kPlainVertex;  ///< the vertex code of an arc's centre
 
-    static constexpr Segment line(Point start, Point end) { return {start, end}; }
+    static constexpr Segment line(Point start, Point end) { return {start, end, {}}; }
     static constexpr Segment arc(Point start, Point centre, Point end, int code) { return {start, end, centre, code}; }
 
     constexpr bool is_arc() const { return is_arc_centre(code); }
@@ -112,6 +112,9 @@ inline UnitVector GTUNVC(Point from, Point to, int side = 0) {
     const Vector direction = is_arc_centre(side) ? along.left() * side : along;
     return {(direction / length).rounded(), static_cast<float>(length)};
 }
+
+/// The angle that turns one vector onto another in the given sense.
+double turn_between(Vector from, Vector to, bool clockwise);
 
 /// The corner angle on the left of a path: pi straight on, pi / 2 for a left turn, 2 pi for a reversal.
 float ANGVEC(Point incoming, Point outgoing);

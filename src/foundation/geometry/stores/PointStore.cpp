@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "foundation/geometry/stores/stores.h"
+#include "platform/numbers.h"
+
+namespace korvane {
+
+PointStore::PointStore(int number) : number_(number), window_(kWindowPoints) { INTSHP(*this); }
+
+Loop PointStore::loop(int index) {
+    KORVANE_ASSERT(index >= 1 && index <= loop_count());
+    const int slot = PT2SHP(index, *this);
+    return {.area = page_.SHWRD1[slot],
+            .perimeter = page_.SHVAL1[slot],
+            .box = page_.SHBOX[slot],
+            .centroid = {page_.SHP1X[slot], page_.SHP1Y[slot]},
+            .inner_point = {page_.SHP2X[slot], page_.SHP2Y[slot]},
+            .parent = page_.SHWRD2[slot]};
+}
+
+void PointStore::set_loop(int index, const Loop& loop) {
+    const int slot = PT2SHP(index, *this);
+    page_.SHWRD1[slot] = loop.area;
+    page_.SHVAL1[slot] = loop.perimeter;
+    page_.SHBOX[slot] = loop.box;
+    page_.SHP1X[slot] = loop.centroid.x;
+    page_.SHP1Y[slot] = loop.centroid.y;
+    page_.SHP2X[slot] = loop.inner_point.x;
+    page_.SHP2Y[slot] = loop.inner_point.y;
+    page_.SHWRD2[slot] = to_int16(loop.parent);
+    page_.SHFIRST[slot] = static_cast<std::uint16_t>(first_points_[index]);
+    page_.SHFIRST[slot + 1] = static_cast<std::uint16_t>(first_points_[index + 1]);
+    header.HW976 = true;
+}
+
+void PointStore::read_points(int loop, PointList& points) {
+    points.resize(loop_size(loop));
+    copy_points(first_point(loop), points.size(), points.data());
+}
+
+int PointStore::begin_set() {
+    const int index = ++header.HNLOOP;
+    header.HLBEG[index] = loop_count() + 1;
+    header.HLEND[index] = loop_count();
+    header.HSETWD[index] = {};
+    return index;
+}
+
+int PointStore::append_loop(const Loop& loop, PointView points, Point shift) {
+    const Loop moved = loop.moved(shift);
+    append_points(points, shift);
+    const int index = first_points_.push_back(point_count() + 1) - 1;
+    set_loop(index, moved);
+    header.HWORD0 = index;
+
+    const LoopSet last_set = set(set_count());
+    header.HSETWD[set_count()] = last_set.empty() ? moved.box : last_set.box.joined(moved.box);
+    header.HLEND[set_count()] = index;
+    return index;
+}
+
+// Both copies go a block at a time, which is how the window moves.
+
+void PointStore::copy_points(int first, int count, Vertex* target) {
+    for (int slot = 0, run = 0; count > 0; count -= run) {
+        slot = run == 0 ? PT2XYI(first, *this) : NEXXYI(slot, run, *this);
+        run = std::min(count, kWindowPoints - slot + 1);
+        target = std::copy_n(&window_[slot], run, target);
+    }
+}
+
+void PointStore::append_points(PointView points, Point shift) {
+    for (const Vertex* next = points.begin(); next != points.end();) {
+        const int slot = PT2XYI(point_count() + 1, *this);
+        const int block = groups_of(slot, kBlockPoints);
+        const int run = std::min(static_cast<int>(points.end() - next), block * kBlockPoints - slot + 1);
+        std::transform(next, next + run, &window_[slot], [shift](const Vertex& vertex) { return vertex_at(vertex.point() + shift, vertex.code); });
+        header.HPAGW[block] = true;
+        header.HNPTS += run;
+        next += run;
+    }
+}
+
+void ADDPNT(Vertex vertex, int slot, PointStore& store) {
+    store.window_[slot] = vertex;
+    store.header.HPAGW[groups_of(slot, kBlockPoints)] = true;
+    ++store.header.HNPTS;
+}
+
+}  // namespace korvane

@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+#include "cfiles.h"
+#include "foundation/geometry/stores/stores.h"
+#include "foundation/storage/storage.h"
+
+namespace korvane {
+
+// The work file is a run of groups of 88 records, 22 for each store: the x of four blocks, their y, their codes, and
+// one loop page.
+namespace {
+
+constexpr int kRecordsPerStore = 22;
+constexpr int kRecordsPerGroup = 4 * kRecordsPerStore;
+constexpr int kFirstYRecord = 8;
+constexpr int kFirstCodeRecord = 16;
+constexpr int kLoopPageRecord = 20;
+
+/// One block of points as the file holds it.
+struct BlockImage {
+    std::array<float, kBlockPoints> BX;
+    std::array<float, kBlockPoints> BY;
+    std::array<std::int16_t, kBlockPoints> BCODE;
+};
+
+template <class T>
+void read_records(int record, T& target) {
+    for (std::size_t done = 0; done < sizeof target; done += kRecordBytes) {
+        BREAD(cfiles.OFSUNT, record++, reinterpret_cast<std::byte*>(&target) + done);
+    }
+}
+
+template <class T>
+void write_records(int record, const T& source) {
+    for (std::size_t done = 0; done < sizeof source; done += kRecordBytes) {
+        BWRITE(cfiles.OFSUNT, record++, reinterpret_cast<const std::byte*>(&source) + done);
+    }
+}
+
+struct BlockRecords {
+    int x;
+    int y;
+    int codes;
+};
+
+BlockRecords records_of(const StoreHeader& header, int window_block) {
+    const int blocks_before = header.HPTREC + window_block - 2;
+    const int group = header.HREC0 + blocks_before / kWindowBlocks * header.HSTRID;
+    const int place = blocks_before % kWindowBlocks;
+    return {group + 2 * place, group + kFirstYRecord + 2 * place, group + kFirstCodeRecord + place};
+}
+
+}  // namespace
+
+void INTSHP(PointStore& store, bool inner) {
+    StoreHeader& header = store.header;
+    header = StoreHeader();
+    header.HARG2 = inner ? 1 : 0;
+    header.HLBEG.fill(1);
+    header.HREC0 = kRecordsPerStore * (store.number_ - 1) + 1;
+    header.HSTRID = kRecordsPerGroup;
+    header.HSHP0 = header.HSHPR = header.HREC0 + kLoopPageRecord;
+    store.first_points_.assign(1, 1);
+}
+
+void PointStore::XYIWRT(int first_block, int last_block) {
+    for (int block = first_block; block <= last_block; ++block) {
+        if (!header.HPAGW[block]) continue;
+        BlockImage image;
+        const Vertex* points = window_.data() + (block - 1) * kBlockPoints;
+        for (std::size_t i = 0; i < kBlockPoints; ++i) {
+            image.BX[i] = points[i].x;
+            image.BY[i] = points[i].y;
+            image.BCODE[i] = static_cast<std::int16_t>(points[i].code);
+        }
+        const BlockRecords records = records_of(header, block);
+        write_records(records.x, image.BX);
+        write_records(records.y, image.BY);
+        write_records(records.codes, image.BCODE);
+        header.HPAGW[block] = false;
+    }
+}
+
+void PointStore::XYIRED(int first_block, int last_block) {
+    for (int block = first_block; block <= last_block; ++block) {
+        header.HPAGW[block] = false;
+        if (header.HNPTS < header.HPTFST + (block - 1) * kBlockPoints) continue;
+        BlockImage image;
+        const BlockRecords records = records_of(header, block);
+        read_records(records.x, image.BX);
+        read_records(records.y, image.BY);
+        read_records(records.codes, image.BCODE);
+        Vertex* points = window_.data() + (block - 1) * kBlockPoints;
+        for (std::size_t i = 0; i < kBlockPoints; ++i) points[i] = {image.BX[i], image.BY[i], image.BCODE[i]};
+    }
+}
+
+void PointStore::XYISFT(int blocks) {
+    if (blocks > 0) {
+        std::shift_right(window_.begin(), window_.end(), blocks * kBlockPoints);
+        std::shift_right(header.HPAGW.begin(), header.HPAGW.end(), blocks);
+    } else {
+        std::shift_left(window_.begin(), window_.end(), -blocks * kBlockPoints);
+        std::shift_left(header.HPAGW.begin(), header.HPAGW.end(), -blocks);
+    }
+}
+
+int PointStore::move_window(int point) {
+    KORVANE_ASSERT(point >= 1);
+    const int file_block = (point - 1) / kBlockPoints + 1;
+    const int blocks = header.HW960;
+    const bool backward = point < header.HPTFST;
+    const int new_first_block = backward ? file_block : file_block - blocks + 1;
+    const int exchanged = std::min(std::abs(new_first_block - header.HPTREC), blocks);
+    const int leaving = backward ? blocks - exchanged + 1 : 1;
+    const int entering = backward ? 1 : blocks - exchanged + 1;
+
+    XYIWRT(leaving, leaving + exchanged - 1);
+    XYISFT(backward ? exchanged : -exchanged);
+    header.HPTREC = new_first_block;
+    header.HPTFST = (new_first_block - 1) * kBlockPoints + 1;
+    XYIRED(entering, entering + exchanged - 1);
+    return point - header.HPTFST + 1;
+}
+
+int PT2SHP(int loop, PointStore& store) {
+    KORVANE_ASSERT(loop >= 1);
+    StoreHeader& header = store.header;
+    const int pages_before = (loop - 1) / kLoopsPerPage;
+    const int record = header.HSHP0 + pages_before * header.HSTRID;
+    if (record != header.HSHPR) {
+        if (header.HW976) write_records(header.HSHPR, store.page_);
+        header.HW976 = false;
+        header.HSHPR = record;
+        if (header.HWORD0 > pages_before * kLoopsPerPage) read_records(record, store.page_);
+    }
+    return loop - pages_before * kLoopsPerPage;
+}
+
+int NEXSHP(int slot, int step, PointStore& store) {
+    const int pages_before = (store.header.HSHPR - store.header.HSHP0) / store.header.HSTRID;
+    return PT2SHP(pages_before * kLoopsPerPage + slot + step, store);
+}
+
+}  // namespace korvane

@@ -1,0 +1,139 @@
+#include <bit>
+#include <optional>
+
+#include "foundation/geometry/vectors/vectors.h"
+#include "foundation/storage/storage.h"
+#include "mpsave.h"
+#include "outline/cache/cache.h"
+#include "outline/cache/pair_file.h"
+#include "pcksav.h"
+#include "platform/units.h"
+#include "prtsav.h"
+
+namespace korvane {
+
+// An entry stands for the object as the moving part sees it, so one entry serves the pair however it is turned or
+// reflected as a whole.
+namespace {
+
+constexpr int kQuarterTurnBits = 15;
+constexpr float kMirrorMark = 720;  ///< added to an angle in [0, 360)
+
+/// Record 1 of the file.
+struct FileHeader {
+    int packing_fill = 0;
+    int packing_record = 0;
+    int next_free = kFirstNamePage;
+    int names = 0;
+};
+
+float marked(double degrees, bool mirrored) { return ANGRNG(static_cast<float>(degrees)) + (mirrored ? kMirrorMark : 0); }
+bool is_mirrored(float marked_angle) { return marked_angle >= kMirrorMark - 1; }
+
+int orientation_count(int mask) {
+    return std::popcount(static_cast<unsigned>(mask & kQuarterTurnBits)) * (mask > kQuarterTurnBits ? 2 : 1);
+}
+
+/// One orientation of the moving part, with its sub-index entry in memory.
+struct Orientation {
+    int set;
+    float angle;  ///< marked when the part is mirrored
+    int entry;
+};
+
+/// Whether `visit(const Orientation&)` holds for all orientations of the pair, taken in the order of the loop sets.
+template <class Visit>
+bool all_orientations(const OutlinePair& pair, Visit&& visit) {
+    if (orientation_count(pair.mask) == 0 || !is_open(mpsave.MUNIT)) return false;
+    const int name_slot = MNPRTB(pair.part.key);
+    for (int pose = 0, set = 0; set < orientation_count(pair.mask); ++pose) {
+        const int quarter_turns = pose % 4;
+        if ((pair.mask >> quarter_turns & 1) == 0) continue;
+        const bool mirrored = pair.part.mirrored != (pose >= 4);
+        const double angle = double{pair.part.angle} + 90 * quarter_turns;
+        // In a mirror the angle between the two runs the other way.
+        const double between = mirrored ? pair.object.angle - angle : angle - pair.object.angle;
+        const std::optional<int> entry = SBPRTB(pair.object.key, pair.hole, marked(between, mirrored != pair.object.mirrored), name_slot);
+        if (!entry || !visit(Orientation{++set, marked(angle, mirrored), *entry})) return false;
+    }
+    return true;
+}
+
+Point offset_of(const OutlinePair& pair) { return pair.object.position - pair.part.position; }
+
+/// Undoes the placement that an entry was stored in.
+Matrix unplacement(int entry) {
+    const float angle = prtsav.SANG[entry];
+    const Matrix move_back = placement_matrix(0, false, {-prtsav.SXOFF[entry], -prtsav.SYOFF[entry]});
+    // A turned reflection is its own inverse.
+    return MAMULT(move_back, placement_matrix(is_mirrored(angle) ? angle : -angle, is_mirrored(angle), {}));
+}
+
+void start_from(const FileHeader& header) {
+    mpsave = NameIndex();
+    prtsav = PartnerIndex();
+    pcksav = PackingBuffer();
+    pcksav.PKFILL = header.packing_fill;
+    pcksav.PKCUR = header.packing_record;
+    pcksav.PKNEW = header.packing_record == 0;
+    mpsave.MFREE = header.next_free;
+    mpsave.MNNAM = header.names;
+}
+
+}  // namespace
+
+bool SRCHPT(const OutlinePair& pair) {
+    return all_orientations(pair, [&](const Orientation& at) { return holds_outline(at.entry, pair.fingerprint); });
+}
+
+void SAVPRT(const OutlinePair& pair, PointStore& store) {
+    if (store.set_count() != orientation_count(pair.mask)) return;
+    all_orientations(pair, [&](const Orientation& at) {
+        if (holds_outline(at.entry, pair.fingerprint)) return true;
+        prtsav.SANG[at.entry] = at.angle;
+        prtsav.SXOFF[at.entry] = offset_of(pair).x;
+        prtsav.SYOFF[at.entry] = offset_of(pair).y;
+        prtsav.SREC[at.entry] = 0;
+        prtsav.SDIRTY = true;
+        STABOL(store, at.set, at.entry, pair.fingerprint);
+        return true;
+    });
+}
+
+bool RSTPRT(const OutlinePair& pair, PointStore& store) {
+    INTSHP(store);
+    const bool restored = all_orientations(pair, [&](const Orientation& at) {
+        const Matrix placement = placement_matrix(at.angle, is_mirrored(at.angle), offset_of(pair));
+        const bool reflects = is_mirrored(at.angle) != is_mirrored(prtsav.SANG[at.entry]);
+        return LDABOL(store, at.entry, pair.fingerprint, MAMULT(unplacement(at.entry), placement), reflects);
+    });
+    if (!restored) INTSHP(store);
+    return restored;
+}
+
+bool open_pair_cache(std::string_view path) {
+    start_from({});
+    if (is_open(mpsave.MUNIT)) close_work_file(mpsave.MUNIT, Disposal::Keep);
+    if (!open_direct(mpsave.MUNIT, path, OpenAs::ExistingOrNew, kRecordBytes)) return false;
+
+    FileHeader header;
+    BREAD(mpsave.MUNIT, 1, &header, sizeof header);
+    start_from(header);
+    if (!index_is_sound()) {
+        header = {};
+        start_from(header);
+        BWRITE(mpsave.MUNIT, 1, &header, sizeof header);
+    }
+    return true;
+}
+
+void flush_pair_cache() {
+    if (!is_open(mpsave.MUNIT)) return;
+    write_index_pages();
+    write_packing_record();
+    const FileHeader header{pcksav.PKFILL, pcksav.PKCUR, mpsave.MFREE, mpsave.MNNAM};
+    BWRITE(mpsave.MUNIT, 1, &header, sizeof header);
+    BWRFIL(mpsave.MUNIT);
+}
+
+}  // namespace korvane

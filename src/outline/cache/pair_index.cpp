@@ -1,0 +1,242 @@
+#include <algorithm>
+#include <cmath>
+#include <compare>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+
+#include "foundation/sorting/sorting.h"
+#include "foundation/storage/storage.h"
+#include "mpsave.h"
+#include "outline/cache/pair_file.h"
+#include "pcksav.h"
+#include "prtsav.h"
+
+namespace korvane {
+
+// Both levels of the index are one sorted run of entries, cut into linked pages of which all but the last are full.
+// Keys are ordered exactly: a tolerance in the search would let the order of the run depend on its history.
+namespace {
+
+/// The words that track the one page of a level that is in memory.
+struct PageInMemory {
+    void* bytes;
+    int& next;
+    int& previous;
+    int& record;
+    int& ordinal;
+    bool& dirty;
+};
+
+struct Names {
+    static constexpr int kPerPage = kNamesPerPage;
+    using Page = NameIndexPage;
+
+    struct Entry {
+        FixedText<20> name;
+        int first_sub_page = 0;
+        int16_t partners = 0;
+    };
+
+    static PageInMemory page() {
+        return {static_cast<Page*>(&mpsave), mpsave.MNEXT, mpsave.MPREV, mpsave.MRECM, mpsave.MORD, mpsave.MDIRTY};
+    }
+    static std::partial_ordering compare(const Entry& entry, int slot) { return entry.name.field() <=> mpsave.MNAME[slot].field(); }
+    static void exchange(Entry& entry, int slot) {
+        std::swap(entry.name, mpsave.MNAME[slot]);
+        std::swap(entry.first_sub_page, mpsave.MSUB1[slot]);
+        std::swap(entry.partners, mpsave.MNSUB[slot]);
+    }
+    static Entry key_at(int slot) { return {mpsave.MNAME[slot]}; }
+};
+
+struct Partners {
+    static constexpr int kPerPage = kPartnersPerPage;
+    using Page = PartnerIndexPage;
+
+    struct Entry {
+        FixedText<20> partner;
+        int16_t hole = 0;
+        float relative_angle = 0;
+        float angle = 0;
+        Point offset;
+        int record = 0;
+        int16_t byte = 0;
+    };
+
+    static PageInMemory page() {
+        return {static_cast<Page*>(&prtsav), prtsav.SNEXT, prtsav.SPREV, prtsav.SRECM, prtsav.SORD, prtsav.SDIRTY};
+    }
+    static std::partial_ordering compare(const Entry& entry, int slot) {
+        if (const auto order = entry.partner.field() <=> prtsav.SPART[slot].field(); order != 0) return order;
+        if (const auto order = entry.hole <=> prtsav.SMIRR[slot]; order != 0) return order;
+        return entry.relative_angle <=> prtsav.SANGK[slot];
+    }
+    static void exchange(Entry& entry, int slot) {
+        std::swap(entry.partner, prtsav.SPART[slot]);
+        std::swap(entry.hole, prtsav.SMIRR[slot]);
+        std::swap(entry.relative_angle, prtsav.SANGK[slot]);
+        std::swap(entry.angle, prtsav.SANG[slot]);
+        std::swap(entry.offset.x, prtsav.SXOFF[slot]);
+        std::swap(entry.offset.y, prtsav.SYOFF[slot]);
+        std::swap(entry.record, prtsav.SREC[slot]);
+        std::swap(entry.byte, prtsav.SNREC[slot]);
+    }
+    static Entry key_at(int slot) { return {prtsav.SPART[slot], prtsav.SMIRR[slot], prtsav.SANGK[slot]}; }
+};
+
+/// One sorted run of a level, of `count` entries.
+template <class Level>
+class SortedRun {
+public:
+    using Entry = typename Level::Entry;
+
+    explicit SortedRun(int count) : count_(count) {}
+
+    static void write_page() {
+        const PageInMemory page = Level::page();
+        if (page.dirty) BWRITE(mpsave.MUNIT, page.record, page.bytes);
+        page.dirty = false;
+    }
+
+    static void turn_to(int record, int ordinal) {
+        write_page();
+        const PageInMemory page = Level::page();
+        BREAD(mpsave.MUNIT, record, page.bytes);
+        page.record = record;
+        page.ordinal = ordinal;
+    }
+
+    /// Starts an empty page in the next free record.
+    static void begin_page(int previous, int ordinal) {
+        write_page();
+        const PageInMemory page = Level::page();
+        *static_cast<typename Level::Page*>(page.bytes) = typename Level::Page();
+        page.record = mpsave.MFREE++;
+        page.previous = previous;
+        page.ordinal = ordinal;
+        page.dirty = true;
+    }
+
+    /// Walks to the page where the key belongs and returns its slot there. That may be one past a full last page.
+    int seek(const Entry& key) const {
+        while (page_.ordinal > 1 && Level::compare(key, 1) < 0) turn_to(page_.previous, page_.ordinal - 1);
+        while (!on_last_page() && Level::compare(key, Level::kPerPage) > 0) turn_to(page_.next, page_.ordinal + 1);
+        return search_by_halving(on_page(), [&](int slot) { return Level::compare(key, slot); });
+    }
+
+    bool is_at(const Entry& key, int slot) const { return slot <= on_page() && Level::compare(key, slot) == 0; }
+
+    /// Inserts at the slot that `seek` gave, moving every later entry up by one, and returns the entry's slot.
+    int insert(Entry carried, int slot) const {
+        if (slot > Level::kPerPage) {
+            go_on();
+            slot = 1;
+        }
+        const int home = page_.record;
+        const int home_ordinal = page_.ordinal;
+        for (int from = slot;; from = 1) {
+            const int last = std::min(on_page() + 1, Level::kPerPage);
+            for (int at = from; at <= last; ++at) Level::exchange(carried, at);
+            page_.dirty = true;
+            if (on_page() < Level::kPerPage) break;
+            go_on();
+        }
+        if (page_.record != home) turn_to(home, home_ordinal);
+        return slot;
+    }
+
+    /// Whether the run that starts at `record` is linked both ways and ascending, claims no page that is already in
+    /// `pages`, and has `entry_is_sound(slot)` throughout.
+    template <class Check>
+    bool is_sound(int record, std::unordered_set<int>& pages, Check&& entry_is_sound) const {
+        std::optional<Entry> before;
+        for (int ordinal = 1, previous = 0;; ++ordinal) {
+            if (record < kFirstNamePage || record >= mpsave.MFREE || !pages.insert(record).second) return false;
+            turn_to(record, ordinal);
+            if (page_.previous != previous) return false;
+            for (int slot = 1; slot <= on_page(); ++slot) {
+                if ((before && !(Level::compare(*before, slot) < 0)) || !entry_is_sound(slot)) return false;
+                before = Level::key_at(slot);
+            }
+            if (on_last_page()) return page_.next == 0;
+            previous = std::exchange(record, page_.next);
+        }
+    }
+
+private:
+    int on_page() const { return std::min(count_ - (page_.ordinal - 1) * Level::kPerPage, Level::kPerPage); }
+    bool on_last_page() const { return count_ <= page_.ordinal * Level::kPerPage; }
+
+    /// To the next page, which is a new one after the last.
+    void go_on() const {
+        if (!on_last_page()) return turn_to(page_.next, page_.ordinal + 1);
+        page_.next = mpsave.MFREE;
+        page_.dirty = true;
+        begin_page(page_.record, page_.ordinal + 1);
+    }
+
+    int count_;
+    PageInMemory page_ = Level::page();
+};
+
+void enter_sub_index(int name_slot) {
+    if (prtsav.SRECM != 0 && prtsav.SKEY.field() == mpsave.MNAME[name_slot].field()) return;
+    prtsav.SKEY = mpsave.MNAME[name_slot];
+    if (mpsave.MSUB1[name_slot] != 0) return SortedRun<Partners>::turn_to(mpsave.MSUB1[name_slot], 1);
+
+    SortedRun<Partners>::begin_page(0, 1);
+    mpsave.MSUB1[name_slot] = prtsav.SRECM;
+    mpsave.MDIRTY = true;
+}
+
+bool sub_index_is_sound(int name_slot, std::unordered_set<int>& pages) {
+    const int partners = mpsave.MNSUB[name_slot];
+    if (mpsave.MSUB1[name_slot] == 0) return partners == 0;
+    prtsav.SKEY = mpsave.MNAME[name_slot];
+    return partners > 0 && SortedRun<Partners>(partners).is_sound(mpsave.MSUB1[name_slot], pages, [](int slot) {
+        return std::isfinite(prtsav.SANGK[slot]) && prtsav.SREC[slot] < mpsave.MFREE;
+    });
+}
+
+}  // namespace
+
+int MNPRTB(const FixedText<20>& name) {
+    if (mpsave.MNNAM == 0) SortedRun<Names>::begin_page(0, 1);
+    const SortedRun<Names> names(mpsave.MNNAM);
+    const Names::Entry entry{name};
+    const int slot = names.seek(entry);
+    if (names.is_at(entry, slot)) return slot;
+    ++mpsave.MNNAM;
+    return names.insert(entry, slot);
+}
+
+std::optional<int> SBPRTB(const FixedText<20>& partner, int hole, float relative_angle, int name_slot) {
+    enter_sub_index(name_slot);
+    int16_t& count = mpsave.MNSUB[name_slot];
+    const SortedRun<Partners> partners(count);
+    const Partners::Entry entry{partner, to_int16(hole), relative_angle};
+    const int slot = partners.seek(entry);
+    if (partners.is_at(entry, slot)) return slot;
+    if (count == INT16_MAX) return std::nullopt;
+    ++count;
+    mpsave.MDIRTY = true;
+    return partners.insert(entry, slot);
+}
+
+bool index_is_sound() {
+    if (mpsave.MNNAM < 1 || mpsave.MFREE >= kMostSaveRecords) return false;
+    std::unordered_set<int> pages;
+    const auto name_is_sound = [&](int slot) { return sub_index_is_sound(slot, pages); };
+    if (!SortedRun<Names>(mpsave.MNNAM).is_sound(kFirstNamePage, pages, name_is_sound)) return false;
+    if (pcksav.PKCUR == 0) return true;
+    return pcksav.PKCUR > kFirstNamePage && pcksav.PKCUR < mpsave.MFREE && !pages.contains(pcksav.PKCUR) &&
+           pcksav.PKFILL >= 0 && pcksav.PKFILL <= kChainedBytes;
+}
+
+void write_index_pages() {
+    SortedRun<Names>::write_page();
+    SortedRun<Partners>::write_page();
+}
+
+}  // namespace korvane
