@@ -83,7 +83,8 @@ bool pack(PointStore& store, const LoopSet& set) {
     for (int index = set.first; index <= set.last; ++index) {
         if (store.loop_size(index) > UINT16_MAX) return false;
         const Loop loop = store.loop(index);
-        out.put(PackedLoop{loop.box, loop.area, loop.perimeter, loop.centroid, loop.inner_point, to_int16(loop.parent), static_cast<std::uint16_t>(store.loop_size(index))});
+        out.put(PackedLoop{loop.box, loop.area, loop.perimeter, loop.centroid, loop.inner_point, to_int16(loop.parent),
+                           static_cast<std::uint16_t>(store.loop_size(index))});
     }
     out.put(total);
     for (int index = set.first; index <= set.last; ++index) {
@@ -103,7 +104,7 @@ bool unpack(PackedStream& stream) {
     const int loops = ByteReader(packed).take<SetHead>().loops;
     if (loops < 0 || loops > kMostLoops || !unpack_more(stream, packed, loops * kLoopBytes + kCountBytes)) return false;
 
-    ByteReader in(std::span(packed).subspan(kHeadBytes));
+    ByteReader in(std::span<const std::byte>(packed).subspan(kHeadBytes));
     std::int64_t sum = 0;
     for (int index = 0; index < loops; ++index) sum += in.take<PackedLoop>().points;
     const int total = in.take<int>();
@@ -164,13 +165,16 @@ bool LDABOL(PointStore& store, int entry, std::uint64_t fingerprint, const Matri
 
     ByteReader loops(packed);
     const auto head = loops.take<SetHead>();
-    ByteReader coordinates(std::span(packed).subspan(static_cast<std::size_t>(kHeadBytes + head.loops * kLoopBytes + kCountBytes)));
+    ByteReader coordinates(std::span<const std::byte>(packed).subspan(
+        static_cast<std::size_t>(kHeadBytes + head.loops * kLoopBytes + kCountBytes)));
     store.header.HARG2 = head.inner;
     store.header.HSETWD[store.begin_set()] = Box::at(MMULT(head.box.centre(), transform));
     for (int index = 0; index < head.loops; ++index) {
         const auto loop = loops.take<PackedLoop>();
         take_points(coordinates, loop.points, transform, reflects);
-        store.append_loop({loop.area, loop.perimeter, SPMXMN(points), MMULT(loop.centroid, transform), MMULT(loop.inner_point, transform), loop.parent}, points);
+        store.append_loop({loop.area, loop.perimeter, SPMXMN(points), MMULT(loop.centroid, transform),
+                           MMULT(loop.inner_point, transform), loop.parent},
+                          points);
     }
     return true;
 }
