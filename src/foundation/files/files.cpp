@@ -4,6 +4,7 @@
 
 #include "cfiles.h"
 #include "platform/fixed_text.h"
+#include "platform/formats.h"
 #include "platform/units.h"
 
 namespace korvane {
@@ -32,6 +33,10 @@ std::string data_path(std::string_view name) { return path_in(cfiles.DATDIR.trim
 
 std::string with_set_extension(std::string_view stem, std::string_view usual_extension) {
     return concat(stem, ".", cfiles.FILSFX == "DAT" ? usual_extension : cfiles.FILSFX.trimmed());
+}
+
+std::string derived_name(std::string_view word, int number, int digits) {
+    return concat(word, cfiles.FILSFX == "DAT" ? "" : cfiles.FILSFX.trimmed(), format_i(number, 0, digits));
 }
 
 bool stays_in_folder(std::string_view name) {

@@ -16,6 +16,9 @@ std::string data_path(std::string_view name);
 /// The stem, "." and the usual extension; or the run's set extension, when that is not "DAT".
 std::string with_set_extension(std::string_view stem, std::string_view usual_extension);
 
+/// The name of a kit, a half or a clamp plate: the word, the set extension unless that is "DAT", and the number.
+std::string derived_name(std::string_view word, int number, int digits);
+
 /// Whether a name from the input stays inside the directory it is appended to: it has no ".." component, between
 /// either kind of separator, and no NUL. Every name that steers a write or a deletion must pass.
 bool stays_in_folder(std::string_view name);

@@ -22,4 +22,10 @@ bool INFINT(int unit, std::string_view nest);
 /// Closes the nest's work files. A shape-save file that the nest's alias names is brought up to date and always kept.
 void close_work_files(Disposal disposal);
 
+/// Closes and deletes them, and with them those that earlier nests of the run have left on disk.
+void remove_work_files();
+
+/// The corner at which the nest starts: the sixth entry of its sequence list, as a rule the bottom left.
+int start_corner_of_nest();
+
 }  // namespace korvane
