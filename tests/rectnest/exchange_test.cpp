@@ -1,0 +1,162 @@
+#include "rectnest/exchange/exchange.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "foundation/text/text.h"
+#include "support/job.h"
+#include "support/judge.h"
+
+namespace korvane::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+/// Runs in the job's work folder, where the outside program leaves its answer.
+class ExchangeMethod : public ::testing::Test {
+protected:
+    ExchangeMethod() {
+        job.set("MethodList", "7");
+        job.add_part("A", {rectangle(100, 100), {rectangle(80, 80, {10, 10})}}, 5);
+        job.add_part("B", {rectangle(100, 60), {circle(10, {50, 30})}}, 5).set("Priority", -3);
+        job.add_plate("STOCK", 430, 200, 9);
+    }
+    ~ExchangeMethod() override {
+        run_outside_program = nullptr;
+        std::filesystem::current_path(old_folder);
+    }
+
+    /// Runs the job, and checks that its input is what it was.
+    JobResult run() {
+        job.write();
+        std::filesystem::current_path(job.path("work"));
+        const auto input = [this] { return list("INF") + list("PLT") + list("PRT"); };
+        const std::string before = input();
+        JobResult result = job.run();
+        EXPECT_EQ(input(), before);
+        EXPECT_FALSE(job.exists("data/JOB1.DAT"));
+        EXPECT_FALSE(job.exists("data/JOB1.ERR"));
+        return result;
+    }
+
+    std::string list(const std::string& prefix) const { return job.read("data/" + prefix + "JOB1.DAT"); }
+
+    /// The stand-in: every piece of the part file in one long row, after an earlier answer that must not count.
+    void answer_with_a_row() {
+        ++exchanges;
+        std::string placements;
+        int pieces = 0;
+        for (const std::string& line : lines_of(list("PRT"))) {
+            for (int copy = 0; copy < INTTOK(line, ',', 7); ++copy) {
+                placements += INTSTR(INTTOK(line, ',', 20)) + "," + INTSTR(105 * pieces++) + ",0.,0.,0\n";
+            }
+        }
+        write_file("Output.txt", "1\n1,0.,0.,45.,0\n" + INTSTR(pieces) + "\n" + placements);
+    }
+
+    void answer_once_with(const std::string& output) {
+        run_outside_program = [this, output] { write_file("Output.txt", exchanges++ == 0 ? output : ""); };
+    }
+
+    Job job;
+    int exchanges = 0;
+    const std::filesystem::path old_folder = std::filesystem::current_path();
+};
+
+TEST_F(ExchangeMethod, OneLongLayoutFillsSeveralPlates) {
+    run_outside_program = [this] { answer_with_a_row(); };
+    EXPECT_TRUE(run().done_ok()) << job.error_log();
+    const Verdict verdict = judge(job);
+    EXPECT_TRUE(verdict.complete());
+    EXPECT_EQ(verdict.plates(), 3);
+    EXPECT_EQ(exchanges, 1);
+    EXPECT_FALSE(job.exists("work/Output.txt"));
+}
+
+TEST_F(ExchangeMethod, TheFilesDescribeThePlateAndItsParts) {
+    std::string plates, parameters, parts, contours;
+    run_outside_program = [&] {
+        std::tie(plates, parameters, parts, contours) = std::tuple(list("PLT"), list("INF"), list("PRT"), list(""));
+        answer_with_a_row();
+    };
+    run();
+    EXPECT_THAT(lines_of(plates), ElementsAre(" ", " ", " ", " ", HasSubstr(R"("STOCK","-",430.,200.,9,)")));
+    EXPECT_EQ(NUMTOK(lines_of(parameters).at(0), ','), 47);
+    EXPECT_EQ(STRTOK(parameters, ',', 41).text, "-");
+    EXPECT_THAT(parameters, ::testing::EndsWith(",-2\n"));
+    EXPECT_THAT(lines_of(parts).at(5), HasSubstr(R"(,"B","Yes",0.,"No",5,)"));
+    EXPECT_THAT(lines_of(parts).at(5), ::testing::EndsWith(R"(,-2,">",2,"")"));
+
+    std::vector<double> numbers;
+    std::istringstream stream(contours);
+    for (double number = 0; stream >> number;) numbers.push_back(number);
+    const auto run_of = [&](std::size_t first, std::size_t count) {
+        return std::vector(numbers.begin() + first, numbers.begin() + first + count);
+    };
+    ASSERT_EQ(numbers.size(), 65u);
+    EXPECT_THAT(run_of(0, 5), ElementsAre(2, 1, 4, 1, 6400));
+    EXPECT_THAT(run_of(32, 5), ElementsAre(1, 2, 4, 2, 6000)) << "the small hole is left out, and its number too";
+    EXPECT_THAT(run_of(49, 16), ElementsAre(1, 4, 1, 0, 0, 0, 0, 190, 0, 420, 190, 0, 420, 0, 0, 1));
+}
+
+TEST_F(ExchangeMethod, APartWithARejectedPieceIsLeftOutAndTheRestExchangedAgain) {
+    job.nest().plates[0].set("Quantity", 1);
+    run_outside_program = [this] {
+        if (exchanges == 0) write_file(job.path("data/JOB1.ERR"), "Best Error\nPolygon 4 Terminating\nLate Error\n");
+        answer_with_a_row();
+    };
+    EXPECT_THAT(run().error_log, Not(HasSubstr("Error")));
+    const Verdict verdict = judge(job);
+    EXPECT_TRUE(verdict.sound());
+    EXPECT_EQ(exchanges, 2);
+    EXPECT_EQ(verdict.left.at("A"), 5);
+    EXPECT_EQ(verdict.made.at("B"), 4);
+}
+
+TEST_F(ExchangeMethod, ARejectionOfNoKnownPieceDoesNotRepeatForEver) {
+    run_outside_program = [this] {
+        write_file(job.path("data/JOB1.ERR"), "Error in the licence\nPolygon 99 Terminating\n");
+        answer_with_a_row();
+    };
+    const JobResult result = run();
+    EXPECT_THAT(result.error_log, HasSubstr(" Error in the licence\n"));
+    EXPECT_THAT(result.error_log, HasSubstr("REJECTED PIECE BELONGS TO NO PART"));
+    EXPECT_TRUE(judge(job).complete());
+}
+
+TEST_F(ExchangeMethod, BadLinesAreRejectedAndTheGoodOnesPlaced) {
+    job.nest().parts[0].set("Quantity", 1);
+    answer_once_with("7\n0,0,0,0,0\n3,0,0,0,0\n2,x,0,0,0\n1,0,0,0,0\n1,105,0,0,0\n\"2\",110,0,90.,1\n2,300,900,0,0\n");
+    const JobResult result = run();
+    EXPECT_FALSE(result.done_ok());
+    EXPECT_THAT(lines_of(result.error_log), ::testing::Contains(HasSubstr("BAD PLACEMENT LINE")).Times(3));
+    EXPECT_THAT(result.error_log, HasSubstr("MORE COPIES THAN ORDERED:1,105"));
+    EXPECT_THAT(result.error_log, HasSubstr("PLACEMENT LEAVES THE PLATE"));
+    const Verdict verdict = judge(job);
+    EXPECT_TRUE(verdict.sound());
+    EXPECT_EQ(verdict.made, (std::map<std::string, int>{{"A", 1}, {"B", 1}}));
+}
+
+TEST_F(ExchangeMethod, AnAnswerThatEndsInsideABlockIsAnError) {
+    answer_once_with("2000000000\n1,0,0,0,0\n");
+    const JobResult result = run();
+    EXPECT_THAT(result.error_log, HasSubstr(" LODNEX: UNEXPECTED END OF FILE:Output.txt"));
+    EXPECT_EQ(result.messages.back().type, 2);
+}
+
+TEST_F(ExchangeMethod, ColumnsOfAnEarlierRunAreNotPlacedWhenNoAnswerComes) {
+    job.nest().plates[0].set("Quantity", 1);
+    run_outside_program = [this] { answer_with_a_row(); };
+    const std::string nest_list = (job.write(), job.read("data/NESTLIS.LIS"));
+    run();
+    run_outside_program = nullptr;
+    write_file(job.path("data/NESTLIS.LIS"), nest_list);
+    EXPECT_THAT(run().error_log, HasSubstr("LODNEX: CAN NOT OPEN RESULT FILE:Output.txt"));
+    EXPECT_TRUE(job.sheet_files().empty());
+}
+
+}  // namespace
+}  // namespace korvane::test
