@@ -27,6 +27,9 @@ inline constexpr int kPartWithoutShape = -1;
 inline constexpr int kPartFileMissing = -2;
 inline constexpr int kPartOutlineBad = -3;
 
+/// A part whose `ckits.PRIOR` is above this is a filler.
+inline constexpr int kLastOrdinaryPriority = 1000;
+
 /// A part whose `ckits.FILTER` is above this is nested as its box.
 inline constexpr int kHighestTrueShapeFilter = 5;
 

@@ -13,6 +13,9 @@ struct JobRow {
     Array<int, 4> JOBUSE;  ///< nests that were committed when it got its first part; 0 also before that
     Array<int, 2> JOBPR;   ///< its parts in each candidate
     bool JOBMRK = false;   ///< it failed its span and may not be opened on this candidate
+
+    /// Begun and not finished, by the counters of a table.
+    bool is_open(int table) const { return JOBREM[table] != 0 && JOBREM[table] < JOBQTY; }
 };
 
 /// The jobs, for the open-order limits.

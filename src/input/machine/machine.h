@@ -3,14 +3,13 @@
 
 #include <string_view>
 
+#include "cpick2.h"
 #include "platform/arrays.h"
 
 namespace korvane {
 
 /// Reads the machine tool file into `cmach` and echoes the machine in the JSON report. A failure sets the error flag.
 void MCHINT(std::string_view path, int unit);
-
-inline constexpr int kMostStackValues = 128;
 
 /// "STACK:flag:count:" and then `count` reals, of which the last is the height. All zero when there is no entry.
 struct StackEntry {

@@ -16,12 +16,10 @@ void copy_quantities(int from, int to) {
     cpqty.QTOTAL[to] = cpqty.QTOTAL[from];
 }
 
+float trim_excess(float trim) { return trim > cinfrm.FRMWRK && std::abs(trim) > const_.TOL ? trim - cinfrm.FRMWRK : 0; }
+
 float usable_span(float span, float first_trim, float second_trim) {
-    float usable = span - 2 * cinfrm.FRAME - 2 * cinfrm.SEPAR;
-    for (const float trim : {first_trim, second_trim}) {
-        if (trim > cinfrm.FRMWRK && std::abs(trim) > const_.TOL) usable -= trim - cinfrm.FRMWRK;
-    }
-    return usable;
+    return span - 2 * cinfrm.FRAME - 2 * cinfrm.SEPAR - trim_excess(first_trim) - trim_excess(second_trim);
 }
 
 }  // namespace korvane

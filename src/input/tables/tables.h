@@ -39,6 +39,12 @@ inline bool REMNAN(int plate) { return REMNAM(pooled_text(ckpls.REMID[plate_slot
 /// Whether the plate has a remnant id at all.
 inline bool RMNAN(int plate) { return !pooled_text(ckpls.REMID[plate_slot(plate)]).empty(); }
 
+/// The margin that parts keep from a plate's edge.
+inline float edge_margin() { return cinfrm.FRAME + cinfrm.SEPAR; }
+
+/// What a trim adds to that margin: its excess over the frame.
+float trim_excess(float trim);
+
 /// What is left for parts of a plate's length or width: less the margin at both ends, and less what the trim at
 /// each end exceeds the frame by.
 float usable_span(float span, float first_trim, float second_trim);

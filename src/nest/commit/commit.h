@@ -4,8 +4,11 @@
 
 namespace korvane {
 
-/// Commits the best candidate. With `mind_stock` it gets no more duplicates than there are plates left.
-void UPDPLT(bool mind_stock);
+/// Whether a nest may have more duplicates than there are plates left.
+enum class StockRule { Respect, Ignore };
+
+/// Commits the best candidate, which must hold picks.
+void UPDPLT(StockRule stock);
 
 /// Closes a pass and clears a pass solution for the next: with `keep_better` the worse of the two, else the same.
 void UPDNST(bool keep_better = true);

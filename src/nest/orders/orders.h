@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/storage/paging.h"
+#include "input/tables/tables.h"
 
 namespace korvane {
 
@@ -54,17 +55,20 @@ int PRTQTY(int part);
 /// The name of the other half of a split part; nothing for any other part.
 std::optional<int> SPLTWN(int part);
 
-/// Takes back the candidate's last pick: a split half whose twin found no room.
+/// Takes back the candidate's last pick: a split half whose twin found no room. No twin is pending afterwards.
 void REMSPL();
 
 /// Adds a quantity to its job, a name in the string pool.
 void INTJBL(int job, int quantity);
 
 /// Whether the nest has any limit on open orders.
-bool OPENOR();
+inline bool OPENOR() { return counts_orders(); }
 
 /// Whether a part of this job may be handed out.
 bool OPNCHK(int job);
+
+/// Lets the jobs that failed their span be opened again.
+void unbar_jobs();
 
 /// At the end of the list: when a job would spread over too many plates, bars it, empties the candidate and returns
 /// true.

@@ -17,9 +17,6 @@ void clear_candidate(int slot);
 /// Gives a candidate slot the quantities and job counters that the pass solution has left.
 void restock_candidate(int slot);
 
-/// Makes one quantity table a copy of another, with its total.
-void copy_quantities(int from_table, int to_table);
-
 /// The quantity table, and the column of the job counters, of the pass solution being filled.
 int pass_table();
 

@@ -8,6 +8,9 @@ namespace korvane {
 /// Takes a plate up: restocks the candidate and opens a remnant's saved outlines. False when it cannot be used.
 bool INTPLT(int plate);
 
+/// Plates of this kind that the pass has not used yet.
+int plates_left(int plate);
+
 /// How many plates of this kind are nested at once as a stack; at least 1.
 int INTSTK(int plate);
 
@@ -16,9 +19,6 @@ void MAXPEC(const PageVisit& page);
 
 /// For a walk over `ckits`: how many copies of each part one plate of the stack may take.
 void INTSCS(const PageVisit& page);
-
-/// What a trim takes off the usable size: its excess over the working frame.
-float trim_excess(float trim);
 
 /// Works out the plate's usable length, and the width of the lane that each torch in use has.
 void STLNWD(int plate);

@@ -4,11 +4,20 @@
 
 namespace korvane {
 
+/// Torch spacings are set in steps of this length.
+inline constexpr float kTorchStep = 0.25f;
+
+/// The next step at or above a length; one within the tolerance above a step stays at it.
+float next_torch_step(float length);
+
 /// Puts all the torches asked for to work on a new candidate.
 void INTORC();
 
 /// Spreads the candidate's picks over the torches in use, and goes on with half of them, or one of an odd number.
 void REDTOR();
+
+/// The least distance between the torches in use: each stands for as many heads as it has taken over.
+float least_torch_spacing();
 
 /// False when the part at this position of the order list is too small to start a nest of several torches.
 bool TRCHOK(int sequence, int position, int plate);
