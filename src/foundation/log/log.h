@@ -1,6 +1,8 @@
 // Lines for the run's two logs. Each call writes one free-format line: a blank, then its texts and numbers.
 #pragma once
 
+#include <cstdio>
+
 #include "WARNIN.h"
 #include "commio.h"
 #include "diagno.h"
@@ -19,6 +21,12 @@ void log_line(const Items&... items) {
 template <class... Items>
 void output_line(const Items&... items) {
     write_line(commio.OUTUNT, free_format(items...));
+}
+
+/// A line on the standard output, for the geometry's deepest traces.
+template <class... Items>
+void print_line(const Items&... items) {
+    std::puts(free_format(items...).c_str());
 }
 
 /// A line in the error log and the warning flag: the run goes on, and ends with a notice.

@@ -47,6 +47,23 @@ constexpr double dot(Vector a, Vector b) { return a.x * b.x + a.y * b.y; }
 constexpr double cross(Vector a, Vector b) { return a.x * b.y - a.y * b.x; }  ///< positive when b is left of a
 inline double distance_between(Point a, Point b) { return from_to(a, b).length(); }
 
+/// The direction of a vector; the zero vector stays as it is.
+inline Vector normalised(Vector vector) {
+    const double length = vector.length();
+    return length > 0 ? vector * (1 / length) : vector;
+}
+
+/// The square of the distance from a point to the line segment between two others.
+constexpr double squared_gap(Vector point, Vector start, Vector end) {
+    const Vector along = end - start;
+    const Vector to_point = point - start;
+    const double reach = dot(to_point, along);
+    if (reach <= 0) return dot(to_point, to_point);
+    if (reach >= dot(along, along)) return dot(point - end, point - end);
+    const double side = cross(along, to_point);
+    return side * side / dot(along, along);
+}
+
 /// The point with x and y exchanged: what works along one axis then works along the other.
 constexpr Point transposed(Point point) { return {point.y, point.x}; }
 constexpr Box transposed(const Box& box) { return {box.ymax, box.xmax, box.ymin, box.xmin}; }

@@ -1,0 +1,119 @@
+#include <utility>
+
+#include "foundation/geometry/breaks/breaks.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::size_t kRunsPerGroup = 8;
+
+std::span<const Corner, 2> ends_of(const Chains& chains, int segment) {
+    return std::span<const Corner, 2>(&chains.corners[segment], 2);
+}
+
+Bounds bounds_of(const Chains& chains, int segment) {
+    Bounds bounds{chains.corners[segment].probe, chains.corners[segment].probe};
+    bounds.take(chains.corners[segment + 1].probe);
+    return bounds;
+}
+
+/// Calls `visit(own, other)` for each pair of runs whose bounds meet. With `ahead_only` the two lists are one, and a
+/// run is paired only with itself and those after it.
+template <class Visit>
+void for_each_meeting(std::span<const CornerRun> own, std::span<const CornerRun> others, bool ahead_only,
+                      Visit&& visit) {
+    for (std::size_t begin = 0; begin < others.size(); begin += kRunsPerGroup) {
+        const std::size_t end = std::min(begin + kRunsPerGroup, others.size());
+        Bounds group = others[begin].bounds;
+        for (std::size_t other = begin + 1; other < end; ++other) group.take(others[other].bounds);
+
+        for (std::size_t run = 0; run < (ahead_only ? end : own.size()); ++run) {
+            if (!own[run].bounds.meets(group)) continue;
+            for (std::size_t other = ahead_only ? std::max(begin, run) : begin; other < end; ++other) {
+                if (own[run].bounds.meets(others[other].bounds)) visit(own[run], others[other]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Crossings::reset(double new_tolerance) {
+    tolerance = new_tolerance;
+    doubtful = false;
+    junctions.clear();
+    loose.clear();
+    firm.clear();
+}
+
+Vector meeting_point(std::span<const Corner, 2> firm, std::span<const Corner, 2> loose, double fraction,
+                     double tolerance) {
+    constexpr double kLongestSlide = 16;  // tolerances: enough for segments that meet at 4 degrees
+    const Vector start = firm[0].real;
+    const Vector along = firm[1].real - start;
+    const double length = along.length();
+    if (length <= tolerance / 2) return start;
+
+    const Vector across = loose[1].real - loose[0].real;
+    const double turn = cross(along, across);
+    const double loose_fraction = turn == 0 ? 0 : std::clamp(cross(along, start - loose[0].real) / turn, 0.0, 1.0);
+    const double real_reach = dot(loose[0].real + across * loose_fraction - start, along) / length;
+
+    double reach = fraction * length;
+    if (std::abs(real_reach - reach) <= kLongestSlide * tolerance) reach = real_reach;
+    if (reach <= tolerance / 4) return start;
+    if (reach >= length - tolerance / 4) return firm[1].real;
+    return start + along * (reach / length);
+}
+
+void BRKSEG(const Chains& loose, int segment, const Chains& firm, int first, int last, Crossings& crossings) {
+    const Vector start = loose.corners[segment].probe;
+    const Vector end = loose.corners[segment + 1].probe;
+    double tail_side = crossings.side(start, end, firm.corners[first].probe);
+    for (int other = first; other < last; ++other) {
+        const Vector head = firm.corners[other + 1].probe;
+        const double head_side = crossings.side(start, end, head);
+        const double side_before = std::exchange(tail_side, head_side);
+        if ((side_before > 0) == (head_side > 0)) continue;
+
+        const Vector tail = firm.corners[other].probe;
+        const double start_side = crossings.side(tail, head, start);
+        const double end_side = crossings.side(tail, head, end);
+        if ((start_side > 0) == (end_side > 0) || crossings.doubtful) continue;
+
+        const int junction = static_cast<int>(crossings.junctions.size());
+        const int step = start_side > 0 ? 1 : -1;
+        const double firm_fraction = side_before / (side_before - head_side);
+        crossings.loose.push_back({segment, start_side / (start_side - end_side), step, junction});
+        crossings.firm.push_back({other, firm_fraction, -step, junction});
+        crossings.junctions.push_back(
+            meeting_point(ends_of(firm, other), ends_of(loose, segment), firm_fraction, crossings.tolerance).rounded());
+    }
+}
+
+void break_at_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {
+    for_each_meeting(loose.runs, firm.runs, false, [&](const CornerRun& own, const CornerRun& other) {
+        for (int segment = own.first; segment < own.last; ++segment) {
+            if (!bounds_of(loose, segment).meets(other.bounds)) continue;
+            BRKSEG(loose, segment, firm, other.first, other.last, crossings);
+        }
+    });
+}
+
+void break_at_self_crossings(const Chains& chain, Crossings& crossings) {
+    const int closing_segment = chain.chains.front().last - 1;
+    for_each_meeting(chain.runs, chain.runs, true, [&](const CornerRun& own, const CornerRun& other) {
+        for (int segment = own.first; segment < own.last; ++segment) {
+            // Neighbours share a corner and cannot cross.
+            const int first = std::max(other.first, segment + 2);
+            const int last = segment == 0 ? std::min(other.last, closing_segment) : other.last;
+            if (first < last && bounds_of(chain, segment).meets(other.bounds)) {
+                BRKSEG(chain, segment, chain, first, last, crossings);
+            }
+        }
+    });
+    crossings.firm.insert(crossings.firm.end(), crossings.loose.begin(), crossings.loose.end());
+    crossings.loose.clear();
+}
+
+}  // namespace korvane

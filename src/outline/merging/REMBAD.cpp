@@ -1,0 +1,74 @@
+#include <cmath>
+
+#include "foundation/geometry/measures/measures.h"
+#include "foundation/geometry/tracing/thinning.h"
+#include "outline/merging/loops.h"
+
+namespace korvane {
+namespace {
+
+/// Thinning takes out only what rounding put in, so that no number of unions wears an outline down.
+constexpr double kThinning = 1.0 / 8;
+
+/// How far the inner point lies from the loop, in tolerances: clear of any loop that touches this one.
+constexpr double kInnerPointDepth = 4;
+
+/// Ends the loop that starts at point `first`; its start goes when that is no corner.
+int close_loop(PointList& points, int first, double thinning) {
+    if (points.size() == first) points.push_back(points[first]);
+    const int last = points.size();
+    const bool can_spare_start = last - first > 3;
+    if (can_spare_start && squared_gap(precise(points[first].point()), precise(points[last - 1].point()),
+                                       precise(points[first + 1].point())) < thinning * thinning) {
+        ++first;
+    }
+    points.back() = points[first];
+    return first;
+}
+
+Loop measured(PointView points, double tolerance) {
+    const ShapeMeasures measures = CALSHP(points);
+    Loop loop{measures.area, measures.length, measures.box, measures.centroid};
+
+    const Vector start = precise(points[measures.longest].point());
+    const Vector end = precise(points[measures.longest + 1].point());
+    if (is_exact_fit(loop, tolerance)) {
+        loop.centroid = loop.box.centre();
+        loop.inner_point = ((start + end) / 2).rounded();
+    } else {
+        const double depth = std::copysign(kInnerPointDepth * tolerance, loop.area);
+        loop.inner_point = ((start + end) / 2 + normalised(end - start).right() * depth).rounded();
+    }
+    return loop;
+}
+
+}  // namespace
+
+bool REMBAD(LoosePieces& pieces, double tolerance, TracedLoops& traced) {
+    static std::vector<int> chain;
+    const auto thinning = static_cast<float>(kThinning * tolerance);
+    traced.points.clear();
+    traced.entries.clear();
+
+    TraceResult result;
+    while ((result = CONLIS(pieces, chain)) == TraceResult::kClosed) {
+        const int start = traced.points.size() + 1;
+        ThinningWindow window;
+        append_thinned(traced.points, vertex_at(pieces.points[pieces[chain.front()].first]), window, thinning);
+        for (const int piece : chain) {
+            for (int index = pieces[piece].first + 1; index <= pieces[piece].last; ++index) {
+                append_thinned(traced.points, vertex_at(pieces.points[index]), window, thinning);
+            }
+        }
+        TracedLoops::Entry entry{{}, close_loop(traced.points, start, thinning), traced.points.size()};
+        entry.loop = measured(traced.points_of(entry), tolerance);
+        traced.entries.push_back(entry);
+    }
+    return result == TraceResult::kNothingLeft;
+}
+
+void TracedLoops::append_to(PointStore& store) const {
+    for (const Entry& entry : entries) store.append_loop(entry.loop, points_of(entry));
+}
+
+}  // namespace korvane

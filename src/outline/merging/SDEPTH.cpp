@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <cmath>
+
+#include "outline/merging/loops.h"
+
+namespace korvane {
+namespace {
+
+/// A loop that may hold others.
+struct Container {
+    float size;
+    bool clockwise;
+    int loop;
+    Box box;
+};
+
+bool encloses(PointStore& store, int loop, Point point) {
+    static PointList points;
+    store.read_points(loop, points);
+    int winding = 0;
+    for (int index = 1; index < points.size(); ++index) {
+        const Point start = points[index].point();
+        const Point end = points[index + 1].point();
+        const bool falls = start.y > point.y;
+        if (falls == (end.y > point.y)) continue;
+        if ((cross(from_to(start, end), from_to(start, point)) < 0) == falls) winding += falls ? 1 : -1;
+    }
+    return winding != 0;
+}
+
+/// The number of the smallest loop around `loop`, or 0. The containers come largest first.
+int parent_of(PointStore& store, const Loop& loop, bool is_free, std::span<const Container> containers) {
+    static std::vector<const Container*> candidates;
+    candidates.clear();
+    const Box spot = Box::at(loop.inner_point);
+    for (const Container& container : containers) {
+        if (container.size <= std::abs(loop.area)) break;
+        if (container.box.meets(spot)) candidates.push_back(&container);
+    }
+    // Free space has to lie in forbidden space, and there is only one choice: this spares most of the tests.
+    if (is_free && !store.inner() && candidates.size() == 1 && candidates[0]->clockwise) return candidates[0]->loop;
+
+    for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
+        if (encloses(store, (*candidate)->loop, loop.inner_point)) return (*candidate)->loop;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void SDEPTH(PointStore& store, int set, double tolerance) {
+    static std::vector<Container> containers;
+    const LoopSet loops = store.set(set);
+    containers.clear();
+    for (int index = loops.first; index <= loops.last; ++index) {
+        const Loop loop = store.loop(index);
+        if (std::isfinite(loop.area) && !is_exact_fit(loop, tolerance)) {
+            containers.push_back({std::abs(loop.area), loop.area > 0, index, loop.box});
+        }
+    }
+    std::sort(containers.begin(), containers.end(), [](const Container& a, const Container& b) {
+        return a.size != b.size ? a.size > b.size : a.loop < b.loop;
+    });
+
+    for (int index = loops.first; index <= loops.last; ++index) {
+        Loop loop = store.loop(index);
+        const int parent = parent_of(store, loop, loop.area < 0 || is_exact_fit(loop, tolerance), containers);
+        const int position = parent == 0 ? 0 : parent - loops.first + 1;
+        if (position == loop.parent) continue;
+        loop.parent = position;
+        store.set_loop(index, loop);
+    }
+}
+
+}  // namespace korvane

@@ -1,0 +1,182 @@
+#include "outline/spacing/contours.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "const.h"
+#include "foundation/geometry/boxes/boxes.h"
+#include "foundation/geometry/measures/measures.h"
+#include "outline/merging/loops.h"
+#include "outline/sweep/sweep.h"
+
+namespace korvane {
+namespace {
+
+using Ring = std::vector<Vector>;
+
+/// A corner with the segments that meet there.
+struct Bend {
+    Vector in;       ///< unit vector
+    Vector out;      ///< unit vector
+    double shorter;  ///< length of the shorter segment
+
+    Bend(const Ring& ring, std::size_t index) {
+        const Vector before = ring[index] - ring[(index + ring.size() - 1) % ring.size()];
+        const Vector after = ring[(index + 1) % ring.size()] - ring[index];
+        in = normalised(before);
+        out = normalised(after);
+        shorter = std::min(before.length(), after.length());
+    }
+
+    double cosine() const { return dot(in, out); }
+    double sine() const { return cross(in, out); }  ///< positive for a left turn
+
+    /// Whether the way back is the way there, so that only rounding says which way it turns.
+    bool doubles_back(double tolerance) const { return cosine() < 0 && std::abs(sine()) * shorter <= tolerance; }
+};
+
+void reverse(PointList& points) {
+    std::reverse(points.begin(), points.end());
+    for (Vertex& vertex : points) vertex.code = -vertex.code;
+}
+
+/// The contour closed, running the way asked, with no code but those of arc centres and no segment of next to no
+/// length.
+PointList directed(PointView contour, bool clockwise, double tolerance) {
+    PointList points{vertex_at(contour.front().point())};
+    for_each_segment(contour, [&](const Segment& segment) {
+        if (segment.is_arc() && segment.radius() > tolerance) {
+            points.push_back(vertex_at(segment.centre, segment.code));
+        } else if (distance_between(points.back().point(), segment.end) <= tolerance) {
+            return;
+        }
+        points.push_back(vertex_at(segment.end));
+    });
+    if (points.size() == 1 || distance_between(points.back().point(), points.front().point()) > tolerance) {
+        points.push_back(points.front());
+    }
+    points.back() = points.front();
+    if ((SGAREA(points) > 0) != clockwise) reverse(points);
+    return points;
+}
+
+Ring flattened(PointView points, double tolerance) {
+    Ring corners{precise(points.front().point())};
+    for_each_segment(points, [&](const Segment& segment) {
+        if (segment.is_arc()) {
+            ARCOFF(segment, corners);
+        } else {
+            corners.push_back(precise(segment.end));
+        }
+    });
+    PointList straight;
+    for (const Vector corner : corners) straight.push_back(vertex_at(corner.rounded()));
+    distinct_corners(straight, tolerance, corners);
+    return corners;
+}
+
+/// Whether the material has a hair, a needle or a neck so fine, or crosses itself so, that a union would take the seam
+/// between two of its sweeps for an exact fit.
+bool is_frail(const Ring& ring, double tolerance) {
+    constexpr double kNeedle = -0.9962;  // cosine of the turn at a tip of 5 degrees
+    if (ring.size() < 3) return true;
+    for (std::size_t index = 0; index < ring.size(); ++index) {
+        const Bend bend(ring, index);
+        if (bend.doubles_back(2 * tolerance) || (bend.cosine() < kNeedle && bend.sine() < 0)) return true;
+    }
+    Chains inset;
+    append_inset(ring, tolerance, 0, inset.corners);
+    inset.close_chain();
+    Crossings crossings;
+    crossings.reset(tolerance);
+    break_at_self_crossings(inset, crossings);
+    return crossings.doubtful || !crossings.junctions.empty();
+}
+
+/// The ring with its material a little thicker all over, and without the loops that it makes within that material.
+std::optional<PointList> thickened(Ring ring, bool inner, double tolerance) {
+    constexpr double kGrowth = 2;  // tolerances
+    std::reverse(ring.begin(), ring.end());
+    Chains chain;
+    append_inset(ring, kGrowth * tolerance, 0, chain.corners);
+    std::reverse(chain.corners.begin(), chain.corners.end());
+    for (Corner& corner : chain.corners) corner.real = corner.probe;
+    chain.close_chain();
+
+    Crossings crossings;
+    crossings.reset(tolerance);
+    LoosePieces pieces;
+    TracedLoops traced;
+    if (!cut_free_boundary(chain, inner, crossings, pieces) || !REMBAD(pieces, tolerance, traced)) return std::nullopt;
+
+    const auto size = [&](const TracedLoops::Entry& entry) { return inner ? -entry.loop.area : entry.loop.area; };
+    const auto largest = std::max_element(traced.entries.begin(), traced.entries.end(),
+                                          [&](const auto& a, const auto& b) { return size(a) < size(b); });
+    if (largest == traced.entries.end() || size(*largest) <= 0) return std::nullopt;
+    PointList contour;
+    contour.append(traced.points_of(*largest).begin(), traced.points_of(*largest).end());
+    return contour;
+}
+
+/// Whether a stand-in has all of the ring in its material, or nearly so: a bow tie loses a wing.
+bool covers(const PointList& contour, const Ring& ring, bool inner) {
+    Chains chain;
+    for (int index = 1; index < contour.size(); ++index) {
+        chain.corners.push_back({precise(contour[index].point()), precise(contour[index].point())});
+    }
+    chain.close_chain();
+    const double reach = const_.TOL2 / 2;
+    Crossings unheeded;
+    return std::all_of(ring.begin(), ring.end(), [&](Vector corner) {
+        return (winding_at(chain, corner, unheeded) == 0) == inner || any_segment(contour, [&](const Segment& side) {
+                   return squared_gap(corner, precise(side.start), precise(side.end)) <= reach * reach;
+               });
+    });
+}
+
+void append_path_corner(const Ring& ring, std::size_t index, double spacing, Ring& path) {
+    constexpr double kLongestMitre = 1.5;  // spacings
+    const Bend bend(ring, index);
+    const Vector end = ring[index] + bend.in.left() * spacing;
+    const Vector next_start = ring[index] + bend.out.left() * spacing;
+    const double rise = std::abs(bend.sine());
+    const double run = 1 + bend.cosine();  // the offsets meet rise / run spacings from their ends
+
+    const bool doubles_back = bend.doubles_back(const_.TOL);
+    if (bend.sine() <= 0 || doubles_back) {
+        if (!doubles_back && rise <= kLongestMitre * run) return path.push_back(end + bend.in * (spacing * rise / run));
+        path.push_back(end + bend.in * spacing);
+        path.push_back(next_start - bend.out * spacing);
+    } else if (spacing * rise <= bend.shorter * std::min(run, 1.0)) {
+        path.push_back(end - bend.in * (spacing * rise / run));
+    } else {
+        path.push_back(end);
+        path.push_back(next_start);
+    }
+}
+
+}  // namespace
+
+std::optional<PointList> sweepable_contour(PointView contour, bool inner, double tolerance) {
+    PointList points = directed(contour, !inner, tolerance);
+    const Ring ring = flattened(points, tolerance);
+    if (!is_frail(ring, tolerance)) return points;
+
+    std::optional<PointList> sturdy = thickened(ring, inner, tolerance);
+    if (sturdy && covers(*sturdy, ring, inner)) return sturdy;
+    count_fallback();
+    if (inner) return std::nullopt;
+    return box_contour(SPMXMN(points).grown(static_cast<float>(2 * tolerance)));
+}
+
+std::vector<Vector> offset_path(PointView contour, double spacing, double tolerance) {
+    Ring ring = flattened(directed(contour, true, tolerance), tolerance);
+    if (ring.size() == 1) ring.push_back(ring[0] + Vector{2 * tolerance, 0});
+    if (spacing <= const_.TOL) return ring;
+
+    Ring path;
+    for (std::size_t index = 0; index < ring.size(); ++index) append_path_corner(ring, index, spacing, path);
+    return path;
+}
+
+}  // namespace korvane
