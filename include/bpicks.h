@@ -9,7 +9,7 @@ namespace korvane {
 struct Placement {
     int BPARG = 0;   ///< pick method
     int BPPART = 0;  ///< part number
-    int PBARG2 = 0;  ///< handle of the name under which its outlines are built and its picks counted
+    int PBARG2 = 0;  ///< handle of the name under which its outlines are built
     int BPAUX1 = 0;  ///< contour record of the hole being filled, 0 on a plate
     int BPAUX2 = 0;  ///< the pick that owns that hole, 0 on a plate
 
@@ -18,13 +18,13 @@ struct Placement {
     float BPWGT = 0;   ///< its weight: the area within its outer outlines
     float BPOCX = 0;   ///< centroid of those outlines, unturned
     float BPOCY = 0;
-    int BPCNT1 = 0;  ///< its items and contours; during the limit check, its copies in the nest
+    int BPCNT1 = 0;  ///< its items and contours
     int BPCNT2 = 0;  ///< its shapes
-    int BPDUP = 0;   ///< its items; during the limit check, the copies in the nest that bear its name
+    int BPDUP = 0;   ///< its items
 
     float PBANG = 0;  ///< angle being tried
     int PBARG1 = 0;   ///< the orientation mask while the free area is built, then the number of the try, 1 to 8
-    Box PBOX;         ///< the part's box at `PBANG`; during a try, at the try's orientation
+    Box PBOX;         ///< the part's box at `PBANG`
     Box PMBOX;        ///< the mirrored part's box at `PBANG`, when the mask allows mirroring
     float ROTCX = 0;  ///< centroid at the try's orientation
     float ROTCY = 0;

@@ -41,6 +41,12 @@ struct Box {
                 std::min(ymin, other.ymin)};
     }
 
+    /// What lies in both; its sides have crossed when nothing does.
+    constexpr Box within(const Box& other) const {
+        return {std::min(xmax, other.xmax), std::min(ymax, other.ymax), std::max(xmin, other.xmin),
+                std::max(ymin, other.ymin)};
+    }
+
     /// Whether the two share a point; touching counts.
     constexpr bool meets(const Box& other) const {
         return xmin <= other.xmax && other.xmin <= xmax && ymin <= other.ymax && other.ymin <= ymax;

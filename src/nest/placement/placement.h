@@ -30,7 +30,7 @@ bool note_request(int part, int mask, float begin_angle, float end_angle);
 struct PartFigure {
     PointList points;
     Box box;
-    float area = 0;  ///< of the part, less its holes
+    float area = 0;  ///< within them
 };
 
 /// Loads a part's figure: reflected in x when `mirrored`, then turned, then moved. Pages the part, shape and contour

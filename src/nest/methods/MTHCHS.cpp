@@ -1,0 +1,112 @@
+#include "cfiles.h"
+#include "foundation/log/log.h"
+#include "nest/methods/methods.h"
+#include "nest/methods/scoring.h"
+#include "plclis.h"
+
+namespace korvane {
+namespace {
+
+/// On an empty plate growth is measured from the default start corner alone.
+Box used_box(const Scoring& scoring) {
+    if (!scoring.empty_nest) return scoring.reference;
+    const int corner = cfiles.SEQDEF >= kEveryStartCorner ? kStartBottomLeft : cfiles.SEQDEF;
+    return Box::at(CONER(corner).of(scoring.reference));
+}
+
+LengthFrame frame_of(const Scoring& scoring) {
+    const float part_size = std::max(scoring.part_box.length(), scoring.part_box.width());
+    return {.reference = scoring.reference,
+            .used = used_box(scoring),
+            .centre = scoring.centre,
+            .placed_weight = scoring.placed_weight,
+            .part_box = scoring.part_box,
+            .part_centroid = scoring.part_centroid,
+            .part_weight = scoring.part_weight,
+            .corner = CONER(scoring.corner),
+            .tie = scoring.first ? const_.TOL : 10 * const_.TOL * part_size,
+            .x_is_main = scoring.method == kShortInX};
+}
+
+LengthFrame transposed(const LengthFrame& frame) {
+    return {.reference = transposed(frame.reference),
+            .used = transposed(frame.used),
+            .centre = transposed(frame.centre),
+            .placed_weight = frame.placed_weight,
+            .part_box = transposed(frame.part_box),
+            .part_centroid = transposed(frame.part_centroid),
+            .part_weight = frame.part_weight,
+            .corner = {frame.corner.top, frame.corner.right},
+            .tie = frame.tie,
+            .x_is_main = !frame.x_is_main};
+}
+
+Candidate transposed(const Candidate& candidate) {
+    return {transposed(candidate.position), candidate.cost, transposed(candidate.secondary)};
+}
+
+bool wins(const Candidate& rival, const Candidate& best, float tie) {
+    if (!EQUALT(rival.cost, best.cost, tie)) return rival.cost < best.cost;
+    if (EQUALT(rival.position.x, best.position.x, tie)) return rival.secondary.y < best.secondary.y;
+    return rival.secondary.x < best.secondary.x;
+}
+
+void score_by_length(const Scoring& scoring, const Segment& segment, Candidate& best) {
+    const LengthFrame frame = frame_of(scoring);
+    const Point run = segment.end - segment.start;
+    const bool along_x = frame.x_is_main ? std::abs(run.x) > frame.tie : std::abs(run.y) <= frame.tie;
+    if (along_x) {
+        const Candidate rival = LENMTH(frame, segment);
+        if (wins(rival, best, frame.tie)) best = rival;
+    } else {
+        const Candidate rival = LENMTH(transposed(frame), transposed(segment));
+        if (wins(rival, transposed(best), frame.tie)) best = transposed(rival);
+    }
+}
+
+void score_by_box(const Scoring& scoring, const Segment& segment, Candidate& best) {
+    if (segment.is_arc()) return;
+    const Chain chain = CHOPSG(segment, scoring.part_box, scoring.reference);
+    for (int index = 1; index < chain.count; ++index) {
+        const Candidate rival = FORMTH(scoring, chain.points[index], chain.points[index + 1]);
+        if (rival.cost < best.cost) {
+            best.position = rival.position;
+            best.cost = rival.cost;
+        }
+    }
+}
+
+}  // namespace
+
+float unknown_method_cost(int method) {
+    warn("MTHCHL: UNKNOWN PICK METHOD:", method);
+    return kForbiddenCost;
+}
+
+void MTHCHS(const Scoring& scoring, const Segment& segment, Candidate& best) {
+    if (scoring.edges_only || scoring.method > kLowInY) {
+        score_by_box(scoring, segment, best);
+    } else if (scoring.method >= kShortInX) {
+        score_by_length(scoring, segment, best);
+    } else {
+        unknown_method_cost(scoring.method);
+    }
+}
+
+Candidate best_position(const Scoring& scoring, int window) {
+    Candidate best;
+    for (int number = plclis.WNSTRT[window - 1]; number < plclis.WNSTRT[window]; ++number) {
+        const PointView piece = plclis.piece(number);
+        for (int index = 1; index < piece.size(); ++index) {
+            const bool starts_segment = piece[index].code == kPlainVertex || piece[index].code == kGapVertex;
+            if (!starts_segment || piece[index + 1].code == kGapVertex) continue;
+            const Segment segment = segment_at(piece, index);
+            trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
+            MTHCHS(scoring, segment, best);
+            trace("------------------BTRX,BTRY", best.position.x, best.position.y, best.cost, scoring.method);
+        }
+    }
+    return best;
+}
+
+}  // namespace korvane
