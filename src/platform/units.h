@@ -69,6 +69,9 @@ ReadStatus read_line(int unit, std::string& line);
 /// `value` changes only on success.
 ReadStatus read_integer(int unit, int& value);
 
+/// Writes a text without a line end, so that whatever comes next follows on the same line.
+bool write_text(int unit, std::string_view text);
+
 /// Writes one line with the platform's line end.
 bool write_line(int unit, std::string_view line);
 

@@ -4,6 +4,7 @@
 #include "bpicks.h"
 #include "cfiles.h"
 #include "cinfrm.h"
+#include "const.h"
 #include "cpick.h"
 #include "csave.h"
 #include "ctorch.h"
@@ -19,11 +20,10 @@ namespace korvane {
 namespace {
 
 constexpr float kNoPickCost = 1.0e9f;
-constexpr int kHighestOrdinaryPriority = 1000;
 
 /// A test coupon is a filler that is nested as its box. It goes along the edges of the nest.
 bool is_coupon(int slot) {
-    return ckits.PRIOR[slot] > kHighestOrdinaryPriority && ckits.FILTER[slot] > kHighestTrueShapeFilter &&
+    return ckits.PRIOR[slot] > kLastOrdinaryPriority && ckits.FILTER[slot] > kHighestTrueShapeFilter &&
            UPCSTR(PS2STR(ckits.PRTNAM[slot], 40)) == "COUPON";
 }
 

@@ -35,7 +35,7 @@ double hole_area(int contour) {
 
 /// The margins overlap in the corners, and areas carry rounding: neither may refuse a part that just fills the plate.
 double plate_area(int plate) {
-    const double margin = cinfrm.FRAME + cinfrm.SEPAR - const_.TOL;
+    const double margin = edge_margin() - const_.TOL;
     if (nests_in_lane()) return (cinfrm.USELEN - margin) * (cinfrm.LANEW - margin);
     const int slot = plate_slot(plate);
     return ckpls.PAREA[slot] - margin * ckpls.PPERIM[slot] + 4 * margin * margin;

@@ -1,6 +1,5 @@
 // The spacing variation.
 #include <algorithm>
-#include <cmath>
 
 #include "bpicks.h"
 #include "cfiles.h"
@@ -11,7 +10,9 @@
 #include "csave.h"
 #include "ctorch.h"
 #include "foundation/geometry/stores/stores.h"
+#include "input/tables/tables.h"
 #include "nest/placement/steps.h"
+#include "nest/torches/torches.h"
 #include "outline/push/push.h"
 #include "platform/units.h"
 
@@ -27,7 +28,7 @@ float VBANG = 0;
 float pitch_along_y(const PartFigure& figure) {
     const BoxedOutline outline{figure.box, figure.points};
     float pitch = 0;
-    SHPUSH(outline, outline, {cinfrm.SEPAR + cinfrm.FRAME, PushSide::Up}, pitch, true);
+    SHPUSH(outline, outline, {edge_margin(), PushSide::Up}, pitch, true);
     return pitch;
 }
 
@@ -58,10 +59,7 @@ Point GETVAR(float degrees, int part) {
     return {pitch_along_y(transposed(figure)), pitch_along_y(figure)};
 }
 
-float MINSPA(float pitch) {
-    const float least = std::max(pitch, cmach.TLSPAC[cinfrm.TOOLNO].least);
-    return std::trunc((least - const_.TOL + 0.25f) * 4) * 0.25f;
-}
+float MINSPA(float pitch) { return next_torch_step(std::max(pitch, cmach.TLSPAC[cinfrm.TOOLNO].least)); }
 
 bool continue_run() {
     bpicks.CNDX = bpicks.BPX;

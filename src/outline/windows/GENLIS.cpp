@@ -91,7 +91,7 @@ void list_window(Window window, const OrientationTry& orientation, PointStore& f
 bool nests_in_lane() { return ctorch.NTORCU > 1 || cfiles.ITRPAS != 0 || cpick2.STKMOD; }
 
 Point usable_size(int plate) {
-    const float margin = cinfrm.FRAME + cinfrm.SEPAR;
+    const float margin = edge_margin();
     if (nests_in_lane()) {
         // What a lane leaves free is also the gap to the parts of the next torch.
         const float lane_gap = ctorch.NTORCU > 1 ? std::max(margin, cinfrm.SEPAR) : margin;

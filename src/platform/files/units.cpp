@@ -106,10 +106,12 @@ ReadStatus read_integer(int unit, int& value) {
     return ReadStatus::Ok;
 }
 
-bool write_line(int unit, std::string_view line) {
+bool write_text(int unit, std::string_view text) {
     SequentialFile* file = sequential(unit);
-    return file != nullptr && file->write(line.data(), line.size()) && file->write(kLineEnd.data(), kLineEnd.size());
+    return file != nullptr && file->write(text.data(), text.size());
 }
+
+bool write_line(int unit, std::string_view line) { return write_text(unit, line) && write_text(unit, kLineEnd); }
 
 ReadStatus read_record(int unit, std::vector<std::byte>& data) {
     SequentialFile* file = sequential(unit);
