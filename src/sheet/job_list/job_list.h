@@ -1,9 +1,12 @@
 // What is on a sheet: the job and assembly tables that its labels fill, and the job list that ends its nest file.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "cfiles.h"
 #include "dimens.h"
+#include "foundation/text/string_pool.h"
 
 namespace korvane {
 
@@ -17,6 +20,17 @@ struct PartNames {
     int job = 0;
     int comment = 0;
 };
+
+inline constexpr int kNameWidth = 256;
+
+/// A pooled name as labels and lists show it.
+inline std::string name_text(int number) { return PS2STR(number, kNameWidth); }
+
+/// The text after the last such character; all of it when there is none.
+constexpr std::string_view after_last(std::string_view text, char mark) { return text.substr(text.rfind(mark) + 1); }
+
+/// Whether the label source makes each row of equal parts an entry, which the job list shows by its size.
+inline bool lists_strip_sizes() { return cfiles.LBLSRC > 0 && (cfiles.LBLSRC & 32) != 0; }
 
 /// The names that the label source `cfiles.LBLSRC` takes as a part's keys.
 JobKeys job_keys_of(const PartNames& names);

@@ -10,6 +10,9 @@ inline constexpr int kPlacementUnit = 36;          ///< the sheet's ".TXT" file
 inline constexpr int kPartInformationUnit = 37;    ///< the sheet's ".XML" file
 inline constexpr int kPartInformationFormat = 24;  ///< the value of `cfiles.LBLFMT` that writes it
 
+/// Mirror states combine by exclusive or.
+constexpr bool NOR(bool a, bool b) { return a != b; }
+
 /// One copy of a pick, as one torch head cuts it.
 struct PlacedCopy {
     int file_name = 0;  ///< pooled name of the part's geometry file
@@ -28,7 +31,7 @@ struct PlacedCopy {
     int quantity = 0;           ///< of the part
 
     /// Whether the copy lies on the sheet as the mirror image of its drawing.
-    bool shows_mirrored() const { return mirrored != force_mirror; }
+    bool shows_mirrored() const { return NOR(mirrored, force_mirror); }
 };
 
 /// Writes a placed copy to the nest file, and its placement record to the ".TXT" file.

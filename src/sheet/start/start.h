@@ -1,6 +1,7 @@
 // The start of a nest file: the sheet's own records, with its outline, remnant, trims and header words.
 #pragma once
 
+#include "cfiles.h"
 #include "platform/plane.h"
 
 namespace korvane {
@@ -16,6 +17,10 @@ void SETEXT(const NestTail& tail, float length, float width, int plate_slot);
 
 /// The rectangle of its plate that a nest uses.
 Box PLTUSE(const NestTail& tail, int plate_slot);
+
+/// The sides on which a remnant lies: opposite the corner where nesting starts.
+inline bool remnant_at_right() { return (cfiles.SEQCOD & 2) != 0; }
+inline bool remnant_at_top() { return cfiles.SEQCOD > kStartTopLeft; }
 
 /// The program number of the sheet being written, which is sheet `cfiles.OPTW21` of its nest.
 int sheet_program_number();
