@@ -32,7 +32,7 @@ int surviving_parent(const Tree& tree, const Loop& loop) {
 
 }  // namespace
 
-void OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double tolerance) {
+bool OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double tolerance) {
     static Tree tree;
     const LoopSet loops = store.set(set);
     tree.clear();
@@ -42,9 +42,11 @@ void OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double t
     }
 
     int survivors = 0;
+    bool consistent = true;
     for (Node& node : tree) {
-        if (top_only && node.loop.parent != 0) continue;
-        if (parts_free_from_forbidden(node.loop, level_around(tree, node.loop, outer_level), tolerance)) {
+        if (!parts_free_from_forbidden(node.loop, level_around(tree, node.loop, outer_level), tolerance)) {
+            consistent = consistent && (node.loop.area < 0 || is_exact_fit(node.loop, tolerance));
+        } else if (!top_only || node.loop.parent == 0) {
             node.new_position = ++survivors;
         }
     }
@@ -56,6 +58,7 @@ void OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double t
         if (loop.parent != tree[position].loop.parent) store.set_loop(loops.first + position - 1, loop);
         if (dumping_geometry()) print_line("FATH", loop.parent, loop.area);
     }
+    return consistent;
 }
 
 }  // namespace korvane

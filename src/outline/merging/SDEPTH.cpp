@@ -14,6 +14,11 @@ struct Container {
     Box box;
 };
 
+/// A loop can only lie within one of greater size. An island may fill its hole exactly, so holes count a little more.
+float size_of(const Loop& loop, double tolerance) {
+    return loop.area > 0 ? loop.area : static_cast<float>(2 * tolerance * loop.perimeter - loop.area);
+}
+
 bool encloses(PointStore& store, int loop, Point point) {
     static PointList points;
     store.read_points(loop, points);
@@ -29,15 +34,17 @@ bool encloses(PointStore& store, int loop, Point point) {
 }
 
 /// The number of the smallest loop around `loop`, or 0. The containers come largest first.
-int parent_of(PointStore& store, const Loop& loop, bool is_free, std::span<const Container> containers) {
+int parent_of(PointStore& store, const Loop& loop, std::span<const Container> containers, double tolerance) {
     static std::vector<const Container*> candidates;
     candidates.clear();
+    const float size = size_of(loop, tolerance);
     const Box spot = Box::at(loop.inner_point);
     for (const Container& container : containers) {
-        if (container.size <= std::abs(loop.area)) break;
+        if (container.size <= size) break;
         if (container.box.meets(spot)) candidates.push_back(&container);
     }
     // Free space has to lie in forbidden space, and there is only one choice: this spares most of the tests.
+    const bool is_free = loop.area < 0 || is_exact_fit(loop, tolerance);
     if (is_free && !store.inner() && candidates.size() == 1 && candidates[0]->clockwise) return candidates[0]->loop;
 
     for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
@@ -55,7 +62,7 @@ void SDEPTH(PointStore& store, int set, double tolerance) {
     for (int index = loops.first; index <= loops.last; ++index) {
         const Loop loop = store.loop(index);
         if (std::isfinite(loop.area) && !is_exact_fit(loop, tolerance)) {
-            containers.push_back({std::abs(loop.area), loop.area > 0, index, loop.box});
+            containers.push_back({size_of(loop, tolerance), loop.area > 0, index, loop.box});
         }
     }
     std::sort(containers.begin(), containers.end(), [](const Container& a, const Container& b) {
@@ -64,7 +71,7 @@ void SDEPTH(PointStore& store, int set, double tolerance) {
 
     for (int index = loops.first; index <= loops.last; ++index) {
         Loop loop = store.loop(index);
-        const int parent = parent_of(store, loop, loop.area < 0 || is_exact_fit(loop, tolerance), containers);
+        const int parent = parent_of(store, loop, containers, tolerance);
         const int position = parent == 0 ? 0 : parent - loops.first + 1;
         if (position == loop.parent) continue;
         loop.parent = position;

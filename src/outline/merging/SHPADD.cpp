@@ -161,7 +161,7 @@ void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work
 
     int attempt = 0;
     while (attempt < kTraceAttempts && !trace_union(newcomer, standing, tolerance, attempt)) ++attempt;
-    if (attempt == kTraceAttempts) return append_safe_outline(work, box);
+    if (attempt == kTraceAttempts) return fall_back_to_box(work, box);
 
     const bool apart = newcomer.chains.chains.empty() || standing.chains.chains.empty();
     if (!apart) trace_step("INTERSECT", set, scratch.traced.entries.size());
@@ -173,7 +173,7 @@ void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work
     trace_step("MOVBOL 2A", work.loop_count());
     SDEPTH(work, set, tolerance);
     trace_step("OFFBAD", set, top_only ? 1 : 0);
-    OFFBAD(work, set, top_only, work.inner() ? 1 : 0, tolerance);
+    if (!OFFBAD(work, set, top_only, work.inner() ? 1 : 0, tolerance)) fall_back_to_box(work, box);
 }
 
 std::array<bool, kMostSets> top_only_by_set(TopOnly top_only, int mask) {

@@ -64,10 +64,10 @@ void append_direction(const SweepDirection& direction, PointStore& work) {
         if (!trace_direction(direction, work.inner(), attempt)) continue;
         scratch.traced.append_to(work);
         SDEPTH(work, set, offseg.tolerance);
-        OFFBAD(work, set, false, work.inner() ? 1 : 0, offseg.tolerance);
-        return;
+        if (OFFBAD(work, set, false, work.inner() ? 1 : 0, offseg.tolerance)) return;
+        break;
     }
-    append_safe_outline(work, box_of(direction));
+    fall_back_to_box(work, box_of(direction));
 }
 
 }  // namespace

@@ -73,8 +73,10 @@ PointList box_contour(const Box& box) {
         {box.xmin, box.ymin}, {box.xmin, box.ymax}, {box.xmax, box.ymax}, {box.xmax, box.ymin}, {box.xmin, box.ymin}};
 }
 
-void append_safe_outline(PointStore& store, const Box& box) {
+void fall_back_to_box(PointStore& store, const Box& box) {
     count_fallback();
+    const LoopSet failed = store.set(store.set_count());
+    for (int loop = failed.first; loop <= failed.last; ++loop) store.set_loop(loop, {.parent = kDroppedLoop});
     if (store.inner()) return;
     const PointList points = box_contour(box);
     const ShapeMeasures measures = CALSHP(points);

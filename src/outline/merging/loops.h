@@ -62,14 +62,15 @@ void SDEPTH(PointStore& store, int set, double tolerance);
 
 /// Marks as dropped the loops of a set that do not part level 0 from level 1, `outer_level` being the level outside
 /// them all, and with `top_only` all that have a parent. The parents of the others are renumbered for `CMPBOL`.
-void OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double tolerance);
+/// False when a loop round forbidden space went for its level: a sound trace yields none such.
+bool OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double tolerance);
 
 /// A box as a closed, clockwise list.
 PointList box_contour(const Box& box);
 
-/// Fills the last set of the store, empty so far, for a trace that failed: all of the box is forbidden, and in an inner
-/// outline everything is.
-void append_safe_outline(PointStore& store, const Box& box);
+/// Replaces the last set of the store after a trace that failed: all of the box is forbidden, and in an inner outline
+/// everything is.
+void fall_back_to_box(PointStore& store, const Box& box);
 
 /// Counts one for `outline_fallbacks`.
 void count_fallback();

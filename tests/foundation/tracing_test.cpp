@@ -1,0 +1,144 @@
+#include "foundation/geometry/tracing/tracing.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "foundation/geometry/breaks/breaks.h"
+#include "foundation/geometry/tracing/thinning.h"
+#include "support/oracle.h"
+#include "support/scratch.h"
+
+namespace korvane::test {
+namespace {
+
+using testing::ElementsAre;
+using Tracing = CoreTest;
+
+PointList streamed(const PointList& points) {
+    PointList kept;
+    ThinningWindow window;
+    for (const Vertex& vertex : points) append_thinned(kept, vertex, window, const_.TOL);
+    return kept;
+}
+
+PointList without_duplicates(PointList points) {
+    REMDUP(points);
+    return points;
+}
+
+TEST_F(Tracing, DirectionsAreOrderedCounterClockwiseWithTheAxisLast) {
+    const auto direction = [](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return Vector{std::cos(radians), std::sin(radians)}.rounded();
+    };
+    const std::vector<double> angles{0.01, 45, 89.99, 89.995, 90.005, 90.01, 179, 181, 269.99, 269.995, 270.01, 359};
+    for (const double first : angles) {
+        for (const double second : angles) {
+            EXPECT_EQ(GTVANG(direction(first), direction(second)), first >= second) << first << " " << second;
+        }
+    }
+    EXPECT_TRUE(GTVANG({1, 1e-8f}, {1, -0.5f}));
+}
+
+TEST_F(Tracing, BothFiltersDropOnlyRepeatedAndCollinearPoints) {
+    const std::vector<std::pair<PointList, PointList>> cases{
+        {{{0, 0}, {0, 0}, {1, 0}, {2, 0}, {2, 1}}, {{0, 0}, {2, 0}, {2, 1}}},
+        {{{0, 0}, {1, 0}, {1, 1}}, {{0, 0}, {1, 0}, {1, 1}}},
+        {{{0, 0}, {3, 0}, {1, 0}}, {{0, 0}, {3, 0}, {1, 0}}},  // the tip of a hair
+        {{{0, 0}, {1, 0}, {2, 0, 1}, {3, 0}, {4, 0}}, {{0, 0}, {1, 0}, {2, 0, 1}, {3, 0}, {4, 0}}},
+    };
+    for (const auto& [points, expected] : cases) {
+        EXPECT_EQ(streamed(points), expected);
+        EXPECT_EQ(without_duplicates(points), expected);
+    }
+}
+
+TEST_F(Tracing, ThinningDoesNotAddUpAlongAFineCurve) {
+    const oracle::Ring circle = oracle::regular_polygon(6000, 10);
+    const auto points = oracle::closed_list<PointList>(circle);
+    for (const PointList& thinned : {streamed(points), without_duplicates(points)}) {
+        EXPECT_LT(thinned.size(), points.size() / 4);
+        const oracle::Ring ring = oracle::ring_of(thinned);
+        for (std::size_t index = 0; index < circle.size(); index += 37) {
+            ASSERT_LE(oracle::distance(ring, circle[index]), const_.TOL);
+        }
+    }
+}
+
+void add_piece(LoosePieces& pieces, int from, int to, std::initializer_list<Point> points) {
+    pieces.points.insert(pieces.points.end(), points);
+    pieces.close_piece(from, to);
+}
+
+TEST_F(Tracing, ContoursThatTouchAreTracedApart) {
+    LoosePieces pieces;
+    pieces.reset(3);
+    add_piece(pieces, 0, 1, {{-1, -1}, {-1, 0}, {0, 0}});
+    add_piece(pieces, 1, 0, {{0, 0}, {0, -1}, {-1, -1}});
+    add_piece(pieces, 1, 2, {{0, 0}, {0, 1}, {1, 1}});
+    add_piece(pieces, 2, 1, {{1, 1}, {1, 0}, {0, 0}});
+
+    std::vector<int> chain;
+    EXPECT_EQ(CONLIS(pieces, chain), TraceResult::kClosed);
+    EXPECT_THAT(chain, ElementsAre(0, 1));
+    EXPECT_EQ(CONLIS(pieces, chain), TraceResult::kClosed);
+    EXPECT_THAT(chain, ElementsAre(2, 3));
+    EXPECT_EQ(CONLIS(pieces, chain), TraceResult::kNothingLeft);
+}
+
+TEST_F(Tracing, PiecesThatSetOutTogetherAreToldApartAndADeadEndIsReported) {
+    LoosePieces pieces;
+    pieces.reset(4);
+    add_piece(pieces, 0, 1, {{-1, 0}, {0, 0}});
+    add_piece(pieces, 1, 2, {{0, 0}, {1, 0}, {1, -1}});
+    add_piece(pieces, 1, 3, {{0, 0}, {1, 0}, {1, 1}});
+
+    std::vector<int> chain;
+    EXPECT_EQ(CONLIS(pieces, chain), TraceResult::kDeadEnd);
+    EXPECT_THAT(chain, ElementsAre(0, 1));
+}
+
+Chains chain_of(const oracle::Ring& ring) {
+    Chains chains;
+    for (const oracle::Spot spot : ring) chains.corners.push_back({{spot.x, spot.y}, {spot.x, spot.y}});
+    chains.close_chain();
+    return chains;
+}
+
+// Were a crossing missed, misplaced or out of order, the level would part from the winding number.
+TEST_F(Tracing, BreakPointsTrackTheWindingNumberAlongAChain) {
+    oracle::Random random(1);
+    for (int round = 0; round < 20; ++round) {
+        const oracle::Ring walked = random.star(random.integer(3, 90), 10);
+        const oracle::Ring other = oracle::posed(random.tangle(random.integer(3, 70), 10), {-5, -5});
+        const Chains loose = chain_of(walked);
+        const Chains firm = chain_of(other);
+        Crossings crossings;
+        crossings.reset(1e-4);
+        break_at_crossings(loose, firm, crossings);
+        SRSBRK(crossings.loose);
+
+        int level = winding_at(firm, loose.corners[0].probe, crossings);
+        ASSERT_EQ(level, oracle::winding(other, walked[0]));
+        for (const BreakPoint& point : crossings.loose) {
+            const Vector start = loose.corners[point.segment].probe;
+            const Vector beyond = start + (loose.corners[point.segment + 1].probe - start) * (point.fraction + 1e-9);
+            level += point.step;
+            ASSERT_EQ(level, oracle::winding(other, {beyond.x, beyond.y}));
+            ASSERT_LT(distance_between(crossings.junctions[point.junction], beyond.rounded()), 1e-4);
+        }
+        EXPECT_FALSE(crossings.doubtful);
+    }
+}
+
+TEST_F(Tracing, ProbesThatMerelyTouchAreReportedAsDoubtful) {
+    Crossings crossings;
+    crossings.reset(1e-4);
+    break_at_crossings(chain_of(oracle::rectangle(1, 1)), chain_of(oracle::rectangle(1, 1, 1, 0.5)), crossings);
+    EXPECT_TRUE(crossings.doubtful);
+}
+
+}  // namespace
+}  // namespace korvane::test

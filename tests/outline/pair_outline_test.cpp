@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "WARNIN.h"
+#include "diagno.h"
+#include "outline/merging/merging.h"
+#include "outline/outline_check.h"
+#include "outline/sweep/sweep.h"
+#include "platform/units.h"
+#include "support/scratch.h"
+
+namespace korvane::test {
+namespace {
+
+using oracle::rectangle;
+using oracle::Ring;
+using testing::HasSubstr;
+
+class PairOutline : public CoreTest {
+protected:
+    PairOutline() { open_work_files(); }
+
+    std::string flaw_in(const Pairing& pairing, int samples = 40) {
+        OutlineJudge judge;
+        return flaw_in_pair(pairing, samples, random, judge);
+    }
+
+    std::int64_t fallbacks() const { return outline_fallbacks() - earlier_fallbacks; }
+
+    oracle::Random random{5};
+    const std::int64_t earlier_fallbacks = outline_fallbacks();
+};
+
+TEST_F(PairOutline, RandomPairsAgreeWithTheOracleInBothUnits) {
+    for (int round = 0; round < 160; ++round) {
+        use_millimetres(round % 2 == 1);
+        ASSERT_EQ(flaw_in(random_pairing(random, round % 2 == 1 ? 400 : 16), 8), "") << "round " << round;
+    }
+    EXPECT_EQ(fallbacks(), 0);
+}
+
+TEST_F(PairOutline, AwkwardShapesKeepTheirSpacing) {
+    const Ring short_step{{0, 0}, {20, 0}, {19, 0.2}, {19, 0.4}, {22, 0.4}, {22, -5}, {0, -5}};
+    const Ring with_hair{{0, 0}, {0, 4}, {2, 4}, {3, 6}, {2, 8}, {3, 6}, {2, 4}, {4, 4}, {4, 0}};
+    const Ring sliver = rectangle(9, 0.00001);
+    const Ring pinched{{0, 0}, {0, 4}, {2, 2}, {4, 4}, {4, 0}, {2, 2}};
+    const std::vector<Ring> shapes{oracle::spike(6, 30),
+                                   oracle::spike(8, 0.5),
+                                   short_step,
+                                   with_hair,
+                                   sliver,
+                                   pinched,
+                                   oracle::comb(3, 0.4, 2),
+                                   oracle::reversed(rectangle(1, 1))};
+    for (std::size_t standing = 0; standing < shapes.size(); ++standing) {
+        for (std::size_t moving = 0; moving < shapes.size(); ++moving) {
+            for (const float spacing : {0.0f, 0.5f}) {
+                ASSERT_EQ(flaw_in({shapes[standing], shapes[moving], {3, spacing}}, 6), "")
+                    << standing << " against " << moving << " at " << spacing;
+            }
+        }
+    }
+    EXPECT_EQ(fallbacks(), 0);
+}
+
+TEST_F(PairOutline, EqualSquaresGiveOneSquareWithMitredCorners) {
+    for (const float spacing : {0.0f, 0.5f}) {
+        Pairing{rectangle(2, 2), rectangle(2, 2), {1, spacing}}.build(boltwo);
+        ASSERT_EQ(boltwo.loop_count(), 1);
+        EXPECT_EQ(boltwo.loop_size(1), 5);
+        EXPECT_EQ(boltwo.loop(1).box, Box::at({}).grown(2 + spacing));
+    }
+}
+
+TEST_F(PairOutline, ExactFitsStayUsable) {
+    use_millimetres();
+    const Ring pocket{{0, 0},     {0, 300},   {140, 300}, {140, 200}, {100, 200}, {100, 100},
+                      {200, 100}, {200, 200}, {160, 200}, {160, 300}, {300, 300}, {300, 0}};
+    struct Case {
+        const char* what;
+        Ring standing;
+        bool inner;
+        oracle::Spot fit;
+    };
+    const std::vector<Case> cases{{"slot", oracle::slotted(300, 300, 100, 200), false, {100, 100}},
+                                  {"closed pocket", pocket, false, {100, 100}},
+                                  {"channel", rectangle(400, 100), true, {300, 0}},
+                                  {"hole", rectangle(100, 100), true, {0, 0}}};
+    for (const Case& fit : cases) {
+        for (const oracle::Pose pose : {oracle::Pose{}, {5432.1, -987.6, 0}, {0, 0, 33}, {2000.3, 700.7, 270}}) {
+            for (const double spacing : {0.0, 3.0}) {
+                const Ring part = rectangle(100 - 2 * spacing, 100 - 2 * spacing, spacing, spacing);
+                const PairRequest request{1, static_cast<float>(spacing), fit.inner, static_cast<float>(pose.degrees)};
+                ASSERT_EQ(flaw_in({oracle::posed(fit.standing, pose), part, request}), "") << fit.what;
+                EXPECT_LT(Outline(boltwo, 1).distance(oracle::posed(fit.fit, pose)), const_.TOL / 4) << fit.what;
+            }
+        }
+    }
+}
+
+TEST_F(PairOutline, APartALittleTooLargeForItsHoleHasNoPosition) {
+    for (const Ring& part : {rectangle(4 + 2 * const_.TOL, 1), rectangle(9, 9, -2, -2)}) {
+        Pairing{rectangle(4, 4), part, {15, 0, true}}.build(boltwo);
+        EXPECT_EQ(boltwo.set_count(), 4);
+        EXPECT_TRUE(boltwo.inner());
+        EXPECT_TRUE(NOSHP(boltwo));
+    }
+}
+
+TEST_F(PairOutline, EightOrientationsEqualEightSingleBuilds) {
+    for (const float angle : {0.0f, 25.0f}) {
+        const Ring standing = random.tangle(9, 10);
+        const Ring moving = random.grid_shape(3, 3, 1);
+        Pairing{standing, moving, {31, 0.25f, false, angle}}.build(bolfor);
+        int set = 0;
+        for (const oracle::Pose& pose : poses_of(31, angle)) {
+            const Outline together(bolfor, ++set);
+            Pairing{standing, oracle::posed(moving, pose), {1, 0.25f}}.build(boltwo);
+            const Outline alone(boltwo, 1);
+            for (const oracle::Spot spot : together.spots()) ASSERT_LT(alone.distance(spot), const_.TOL) << set;
+            for (const oracle::Spot spot : alone.spots()) ASSERT_LT(together.distance(spot), const_.TOL) << set;
+        }
+    }
+}
+
+TEST_F(PairOutline, MirroredPassesShareAChainOnAnAxisOrADiagonal) {
+    const auto directions = [](Vector end, int mask) {
+        LINOFF(oracle::closed_list<PointList>(rectangle(1, 2)), {}, end, SweepFrame(0, 0), mask, 0.00025);
+        return offseg.direction_count;
+    };
+    EXPECT_EQ(directions({3, 1}, 5), 1);
+    EXPECT_EQ(directions({3, 1}, 31), 4);
+    EXPECT_EQ(directions({3, 0}, 31), 2);
+    EXPECT_EQ(directions({3, 3}, 31), 2);
+    EXPECT_EQ(directions({3, 3}, 17), 2);
+    EXPECT_EQ(directions({100, 0.05}, 17), 2) << "nearly on the axis is not on it";
+}
+
+TEST_F(PairOutline, ArcsOfEitherContourAreKeptClear) {
+    const PointList saddle{{0, 0}, {0, 3}, {1, 3}, {3, 3, -1}, {5, 3}, {6, 3}, {6, 1.5f, 1}, {6, 0}, {0, 0}};
+    const PointList disc{{0.5f, 0}, {0, 0, 1}, {0.5f, 0}};
+    const oracle::Ring edge = oracle::ring_of(saddle);
+    for (const bool disc_moves : {true, false}) {
+        INTSHP(boltwo);
+        SHPSET(disc_moves ? saddle : disc, disc_moves ? disc : saddle, {.spacing = 0.1f}, boltwo);
+        const Outline outline(boltwo, 1);
+        ASSERT_EQ(outline.rings.size(), 1u);
+        for (const oracle::Spot spot : outline.spots()) {
+            const double gap = oracle::distance(edge, disc_moves ? spot : oracle::Spot{-spot.x, -spot.y}) - 0.5;
+            ASSERT_GT(gap, 0.1 - const_.TOL);
+            ASSERT_LT(gap, 0.15);
+        }
+    }
+    EXPECT_EQ(fallbacks(), 0);
+}
+
+TEST_F(PairOutline, AFineCurveIsNotWornDown) {
+    use_millimetres();
+    Pairing{oracle::regular_polygon(24, 50), oracle::regular_polygon(400, 20), {1, 2}}.build(boltwo);
+    const oracle::Ring standing = oracle::regular_polygon(24, 50);
+    for (const oracle::Spot spot : Outline(boltwo, 1).spots()) {
+        ASSERT_NEAR(oracle::distance(standing, spot), 22, const_.TOL);
+    }
+}
+
+TEST_F(PairOutline, ATangledContourGivesWayToItsBox) {
+    const Ring bow_tie{{0, 0}, {6, 4}, {6, 0}, {0, 5}};
+    Pairing{bow_tie, rectangle(1, 1), {}}.build(boltwo);
+    EXPECT_EQ(fallbacks(), 1);
+    EXPECT_NEAR(boltwo.loop(1).area, 7 * 6, 0.1);
+}
+
+TEST_F(PairOutline, UnusableContoursOfferNoPosition) {
+    const auto square = oracle::closed_list<PointList>(rectangle(1, 1));
+    const PointList dot{{1, 1}, {1, 1}};
+    INTSHP(boltwo);
+    SHPSET(dot, square, {}, boltwo);
+    EXPECT_EQ(boltwo.set_count(), 0);
+    SHPSET(dot, square, {.inner = true}, boltwo);
+    EXPECT_TRUE(boltwo.inner() && NOSHP(boltwo));
+    EXPECT_FALSE(WARNIN.WARNFL);
+
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), 1e30f}) {
+        INTSHP(boltwo);
+        SHPSET(square, PointList{{0, 0}, {0, bad}, {1, 0}, {0, 0}}, {}, boltwo);
+        EXPECT_TRUE(boltwo.inner() && NOSHP(boltwo));
+        EXPECT_TRUE(WARNIN.WARNFL);
+    }
+}
+
+TEST_F(PairOutline, TheHighestDiagnosticLevelTracesAndDumpsEveryStage) {
+    diagno.DBGLVL = 10;
+    testing::internal::CaptureStdout();
+    Pairing{rectangle(2, 2), oracle::spike(2, 40), {1, 0.1f}}.build(boltwo);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("OUTBAD"));
+    for (const char* line : {"XT,YT", "SHPSET:B OUTOFF: SEGMENT #", "SHPSET:A SHPADD:", "BEFORE REMBAD", "OFFSET:"}) {
+        EXPECT_THAT(error_log(), HasSubstr(line));
+    }
+    std::string names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names += entry.path().filename().string();
+    for (const char* dump : {"SHAPE", "OFF1", "B1L1", "B2L1", "B3L1"}) EXPECT_THAT(names, HasSubstr(dump));
+}
+
+}  // namespace
+}  // namespace korvane::test

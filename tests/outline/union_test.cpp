@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "foundation/geometry/measures/measures.h"
+#include "outline/merging/loops.h"
+#include "outline/merging/merging.h"
+#include "outline/outline_check.h"
+#include "support/scratch.h"
+
+namespace korvane::test {
+namespace {
+
+using oracle::rectangle;
+using oracle::Ring;
+using testing::ElementsAre;
+
+class Union : public CoreTest {
+protected:
+    Union() {
+        open_work_files();
+        INTSHP(boltwo);
+    }
+    ~Union() override { EXPECT_EQ(outline_fallbacks(), earlier_fallbacks); }
+
+    static void fill(PointStore& store, const std::vector<Ring>& rings, bool inner = false) {
+        INTSHP(store, inner);
+        store.begin_set();
+        for (const Ring& ring : rings) {
+            const auto points = oracle::closed_list<PointList>(ring);
+            const ShapeMeasures measures = CALSHP(points);
+            const Point within{measures.box.xmin + const_.TOL, measures.box.centre().y};
+            store.append_loop({measures.area, measures.length, measures.box, measures.centroid, within}, points);
+        }
+    }
+
+    static void add(const std::vector<Ring>& rings, TopOnly top_only = {}) {
+        fill(bolone, rings);
+        SHPADD(bolone, boltwo, bolthr, top_only, 1);
+    }
+
+    static std::vector<float> areas() {
+        std::vector<float> all;
+        for (int loop = 1; loop <= boltwo.loop_count(); ++loop) all.push_back(boltwo.loop(loop).area);
+        std::sort(all.begin(), all.end());
+        return all;
+    }
+
+    const std::int64_t earlier_fallbacks = outline_fallbacks();
+};
+
+TEST_F(Union, TwoRectanglesInEveryRelation) {
+    const std::vector<std::pair<Ring, std::vector<float>>> cases{
+        {rectangle(1, 1, 9, 9), {1, 16}}, {rectangle(4, 4, 2, 2), {28}},    {rectangle(1, 1, 1, 1), {16}},
+        {rectangle(4, 4), {16}},          {rectangle(4, 4, 2, 0), {24}},    {rectangle(6, 6, -1, -1), {36}},
+        {rectangle(2, 4), {16}},          {rectangle(1, 1, 4, 4), {1, 16}}, {rectangle(4, 4, 4, 0), {16, 16}},
+    };
+    for (const auto& [ring, expected] : cases) {
+        for (const Newcomer newcomer : {Newcomer::kOne, Newcomer::kTwo}) {
+            fill(boltwo, {rectangle(4, 4)});
+            fill(bolone, {ring});
+            SHPADD(bolone, boltwo, bolthr, {}, 1, newcomer);
+            if (newcomer == Newcomer::kOne) {
+                EXPECT_EQ(areas(), expected) << ring[0].x << " " << ring[2].x;
+            }
+            EXPECT_EQ(areas().size(), expected.size());
+        }
+    }
+}
+
+TEST_F(Union, AnEnclosedGapIsAHoleUnlessOnlyTopLoopsMayStay) {
+    fill(boltwo, {oracle::slotted(6, 4, 2, 3)});
+    add({rectangle(6, 2, 0, 3)});
+    EXPECT_THAT(areas(), ElementsAre(-4, 30));
+    for (const int loop : {1, 2}) EXPECT_EQ(boltwo.loop(loop).parent, boltwo.loop(loop).area < 0 ? 3 - loop : 0);
+
+    add({rectangle(1, 1)}, {.upright = true});
+    EXPECT_THAT(areas(), ElementsAre(30));
+}
+
+TEST_F(Union, AnIslandThatFillsItsHoleExactlyStaysForbidden) {
+    for (const bool inner : {false, true}) {
+        for (const double excess : {0.0, 0.0001, -0.0001}) {
+            std::vector<Ring> rings{oracle::reversed(rectangle(4, 4))};
+            if (!inner) rings.push_back(rectangle(8, 8, -2, -2));
+            fill(boltwo, rings, inner);
+            add({rectangle(4 + 2 * excess, 4 + 2 * excess, -excess, -excess)});
+            EXPECT_EQ(Outline(boltwo, 1).level({2, 2}), 1);
+            EXPECT_LT(Outline(boltwo, 1).distance({0, 2}), const_.TOL);
+        }
+    }
+}
+
+TEST_F(Union, AStoreWithoutLoopSetsAddsNothing) {
+    add({rectangle(4, 4)});
+    INTSHP(bolone);
+    SHPADD(bolone, boltwo, bolthr, {}, 1);
+    EXPECT_THAT(areas(), ElementsAre(16));
+}
+
+TEST_F(Union, AdditionsWithinRoundingDoNotMakeTheOutlineCreep) {
+    fill(boltwo, {rectangle(4, 4)});
+    for (int step = 1; step <= 200; ++step) add({rectangle(4, 4 - 0.0001 * step, 0.01 * step, 0)});
+    EXPECT_LT(Outline(boltwo, 1).distance({3.99, 4}), const_.TOL / 4);
+    EXPECT_NEAR(boltwo.loop(1).area, 23.98, 0.005);
+}
+
+TEST_F(Union, NestedLoopsFindTheirParentsAndOnlyTrueBoundariesSurvive) {
+    const Ring hole = oracle::reversed(rectangle(5, 5, 1, 1));
+    fill(boltwo, {rectangle(1, 1, 3, 3), rectangle(9, 9), rectangle(3, 3, 2, 2), hole, rectangle(1, 1, 7, 7)});
+    const auto parents = [] {
+        std::vector<int> all;
+        for (int loop = 1; loop <= boltwo.loop_count(); ++loop) all.push_back(boltwo.loop(loop).parent);
+        return all;
+    };
+    SDEPTH(boltwo, 1, const_.TOL / 4);
+    EXPECT_THAT(parents(), ElementsAre(3, 0, 4, 2, 2));
+    EXPECT_FALSE(OFFBAD(boltwo, 1, false, 0, const_.TOL / 4));
+    EXPECT_THAT(parents(), ElementsAre(kDroppedLoop, 0, 3, 1, kDroppedLoop));
+}
+
+TEST_F(Union, OutlinesLargerThanTheStoresWindowAreUnited) {
+    std::vector<Ring> discs;
+    for (int disc = 0; disc < 120; ++disc) discs.push_back(oracle::regular_polygon(50, 1, 3 * disc, 0));
+    fill(boltwo, discs);
+    add({rectangle(150, 1)});
+    EXPECT_EQ(boltwo.loop_count(), 120 - 50);
+    EXPECT_GT(boltwo.point_count(), kWindowPoints);
+    EXPECT_EQ(Outline(boltwo, 1).level({357, 0}), 1);
+}
+
+// Parts on a grid leave gaps that fit the next one exactly, along a line or at a single point.
+TEST_F(Union, EveryLegalGridPositionAmongPlacedPartsIsOffered) {
+    oracle::Random random(3);
+    for (int round = 0; round < 12; ++round) {
+        use_millimetres(round % 2 == 1);
+        const double cell = round % 2 == 1 ? 37.4961 : 1.3717;
+        const double left = random.real(0, 150) * cell;
+        const auto spacing = static_cast<float>(round % 3 == 0 ? cell : 0);
+        const Ring part = random.grid_shape(2, 2, cell);
+        const oracle::Shape plate{rectangle(10 * cell, 10 * cell, left, 0)};
+        Pairing{plate.outer, part, {1, spacing, true}}.build(boltwo);
+
+        std::vector<oracle::Shape> placed;
+        for (int count = spacing > 0 ? 3 : 10; count > 0; --count) {
+            const oracle::Pose pose{left + cell * random.integer(0, 9), cell * random.integer(0, 9)};
+            placed.push_back({oracle::posed(random.grid_shape(random.integer(1, 3), 2, cell), pose)});
+            Pairing{placed.back().outer, part, {1, spacing}}.build(bolfor);
+            SHPADD(bolfor, boltwo, bolthr, {}, 1);
+        }
+
+        OutlineJudge judge{.spacing = spacing};
+        judge.clearance = [&](oracle::Spot spot) {
+            const oracle::Shape moved{oracle::posed(part, {spot.x, spot.y})};
+            double gap = oracle::clearance_inside(plate, moved);
+            for (const oracle::Shape& shape : placed) gap = std::min(gap, oracle::clearance(shape, moved));
+            return gap;
+        };
+        const Outline outline(boltwo, 1);
+        ASSERT_EQ(flaw_in_loops(boltwo) + judge.flaw(outline, oracle::extent(plate.outer), 20, random), "") << round;
+        for (int index = 0; index < 81; ++index) {
+            const oracle::Spot spot{left + index % 9 * cell, index / 9 * cell};
+            if (outline.level(spot) == 0 || outline.distance(spot) < const_.TOL) continue;
+            ASSERT_LT(judge.clearance(spot), spacing - const_.TOL) << "round " << round << ", position " << index;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvane::test
