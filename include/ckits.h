@@ -67,13 +67,16 @@ struct PartPage {
 
     Array<int, kPartsPerPage + 1, 0> SHPRUN;  ///< slot i has the shape records `SHPRUN[i - 1]` to `SHPRUN[i]` - 1
 
+    /// Full stacks still to nest, -1 for less than one, 0 when nothing is stacked. While the results are written, a
+    /// merged part counts down here the half pieces that it has been given.
+    Column<int> STKCNT;
+
     Column<int16_t> QTY;     ///< quantity ordered
     Column<int16_t> LNKPRT;  ///< the part it was made from or merged into
     Column<int16_t> PRIOR;   ///< priority: lower goes first; above 1000 it is a filler
     Column<int16_t> DUEDAY;  ///< due date, in periods since the reference date
     Column<int16_t> ROTOPT;  ///< rotation bits, named above
     Column<int16_t> TOOLCN;  ///< most copies on one plate, 0 for no limit; negative as named above
-    Column<int16_t> STKCNT;  ///< full stacks still to nest, -1 for less than one, 0 when nothing is stacked
     Column<int16_t> NSHREC;  ///< shape records
     Column<int16_t> NCTREC;  ///< contour records
     Column<int16_t> PITEMS;  ///< marking items
@@ -81,7 +84,7 @@ struct PartPage {
     Column<int8_t> FILTER;  ///< how coarsely the outline is taken; -k for a kit of k copies of the part before it
     Column<bool> FORCEM;    ///< the geometry is mirrored as it is loaded
 
-    Array<char, 40> unused;
+    Array<char, 28> unused;
 };
 static_assert(is_page<PartPage>);
 
