@@ -22,6 +22,9 @@ inline constexpr int kMayTurn270 = 4;
 inline constexpr int kHighVolume = 8;
 inline constexpr int kMayMirror = 16;
 
+/// The `ckits.TOOLCN` of a part whose ToolConstraint was negative: it is nested once.
+inline constexpr int kSinglePieceConstraint = 9999;
+
 // Negative values of `ckits.TOOLCN`: why the part is never placed.
 inline constexpr int kPartWithoutShape = -1;
 inline constexpr int kPartFileMissing = -2;

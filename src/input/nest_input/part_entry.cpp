@@ -41,7 +41,6 @@ constexpr int kQuarterTurns = kMayTurn90 | kMayTurn180 | kMayTurn270;
 constexpr int kLastPickMethod = 6;
 constexpr int kFillerPriorityBase = 1000;
 constexpr int kGridPartFilter = 8;
-constexpr int kSinglePieceConstraint = 9999;
 constexpr std::string_view kReferenceDate = " 1/01/2013";
 
 std::string_view without_pad_extension(std::string_view name) {

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kRuleLength = 74;
 constexpr int kNameWidth = 256;
-constexpr int kConstrainedTool = 9999;
 
 /// The texts of a part, as wide as the reports and the task file take them.
 struct PartTexts {
@@ -54,7 +53,7 @@ PlacedCopy first_copy(int pick) {
             .shape = cpick.PKSHAP[pick],
             .hole_word = cpick.PKAUX1[pick],
             .orientation = ckits.ORIENT[slot],
-            .constrained = ckits.TOOLCN[slot] == kConstrainedTool,
+            .constrained = ckits.TOOLCN[slot] == kSinglePieceConstraint,
             .quantity = ckits.QTY[slot]};
 }
 
@@ -78,7 +77,14 @@ float part_cost(int slot, float hours, const NestTail& tail) {
 
 Line with_columns(Line line, const PartColumns& columns, std::string_view mirror_word) {
     line.t(27).f(columns.minutes, 9, 2).t(36).f(columns.area, 9, 2).t(45).f(columns.perimeter, 9, 2);
-    return line.t(57).i(columns.torches, 2).t(61).i(columns.shapes, 4).t(68).i(columns.contours, 4).t(75).a(mirror_word);
+    return line.t(57)
+        .i(columns.torches, 2)
+        .t(61)
+        .i(columns.shapes, 4)
+        .t(68)
+        .i(columns.contours, 4)
+        .t(75)
+        .a(mirror_word);
 }
 
 void write_heading() {

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "cfiles.h"
 #include "cmsrpl.h"
@@ -63,7 +64,9 @@ std::string_view edge_word(int edge_code) {
 }
 
 /// No kerf is lost where the remnant spans the plate.
-float less_kerf(float span, float plate_span) { return EQUALT(span, plate_span, const_.TOL) ? span : span - cinfrm.KERF; }
+float less_kerf(float span, float plate_span) {
+    return EQUALT(span, plate_span, const_.TOL) ? span : span - cinfrm.KERF;
+}
 
 void measure_remnant(SheetUse& use, const NestTail& tail, int slot) {
     const float length = ckpls.PLTLEN[slot];
@@ -97,6 +100,14 @@ SheetUse use_of(const NestTail& tail, int slot) {
     return use;
 }
 
+std::string program_text(int index) {
+    if (cfiles.IBMODE == kJobAsProgram) return PS2STR(ckits.JOBNAM[1], 20);
+    const int last_sheet = std::exchange(cfiles.OPTW21, index);
+    const int number = sheet_program_number();
+    cfiles.OPTW21 = last_sheet;
+    return INTSTR(number);
+}
+
 Record plate_record(const Stock& stock, int slot, int index, const SheetUse& use) {
     const bool short_form = !cfiles.SW026;
     Record record = short_form ? Record().text(cinfrm.NSTNAM.field()) : record_of_nest();
@@ -111,7 +122,7 @@ Record plate_record(const Stock& stock, int slot, int index, const SheetUse& use
     if (short_form) return record;
 
     record.word(RELSTR(use.efficiency)).word(RELSTR(use.true_efficiency)).text(cinfrm.ALIAS.field());
-    record.text(cfiles.IBMODE == kJobAsProgram ? PS2STR(ckits.JOBNAM[1], 20) : INTSTR(sheet_program_number(index)));
+    record.text(program_text(index));
     record.word(stock.area).word(RELSTR(use.hours));
     if (cfiles.FILSFX != "DAT") record.text(tools.TOOLNM[cinfrm.TOOLIX].field());
     return record;

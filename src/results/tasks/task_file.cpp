@@ -3,6 +3,7 @@
 #include "BRIDGE.h"
 #include "cfiles.h"
 #include "cinfrm.h"
+#include "ckits.h"
 #include "ckpls.h"
 #include "const.h"
 #include "foundation/files/files.h"
@@ -14,9 +15,6 @@
 
 namespace korvane {
 namespace {
-
-/// The part table holds a negative priority p as this less p.
-constexpr int kFillerPriorityBase = 1000;
 
 // The nest's Comment is a list of options for the machine, which are only passed on.
 std::string_view option(int number) { return STRTOK(cinfrm.COMENT.field(), ';', number).text; }
@@ -60,7 +58,7 @@ std::string used_span(float plate, float remnant_end, float remnant_start) {
 
 std::string group_line(const TaskGroup& group) {
     const std::string_view ending = cfiles.TSKDIR ? ".pad," : ",";
-    const int priority = group.TLPRI > kFillerPriorityBase ? kFillerPriorityBase - group.TLPRI : group.TLPRI;
+    const int priority = group.TLPRI > kLastOrdinaryPriority ? kLastOrdinaryPriority - group.TLPRI : group.TLPRI;
     return concat(at_least_a_blank(group.TLASM.field()), ending, at_least_a_blank(group.TLPRT.field()), ending,
                   at_least_a_blank(group.TLJOB.field()), ",", INTSTR(group.TLJPOS), ",", INTSTR(group.TLCNT), ",",
                   RELSTR(group.TLVAL), ",", INTSTR(priority), ",", at_least_a_blank(group.TLLOC));
@@ -116,16 +114,11 @@ bool TaskFile::describe(const NestTail& tail, int plate_slot, const SheetFigures
 
 bool TaskFile::finish(const NestTail& tail) {
     kq3bout.TLSPL /= 2;
-    std::vector<std::string> lines{INTSTR(kq3bout.TLTOT),
-                                   INTSTR(kq3bout.TLSPL),
-                                   INTSTR(kq3bout.TLNUM),
-                                   text_option(11, "0"),
-                                   text_option(12, "0"),
-                                   switch_option(2),
-                                   switch_option(1),
-                                   RELSTR(RELTOK(cinfrm.COMENT.field(), ';', 4)),
-                                   text_option(13, "1"),
-                                   INTSTR(tail.NRSEQ),
+    std::vector<std::string> lines{INTSTR(kq3bout.TLTOT), INTSTR(kq3bout.TLSPL),
+                                   INTSTR(kq3bout.TLNUM), text_option(11, "0"),
+                                   text_option(12, "0"),  switch_option(2),
+                                   switch_option(1),      RELSTR(RELTOK(cinfrm.COMENT.field(), ';', 4)),
+                                   text_option(13, "1"),  INTSTR(tail.NRSEQ),
                                    INTSTR(tail.NRMETH)};
     for (int entry = 1; entry <= kq3bout.TLNUM; ++entry) lines.push_back(group_line(kq3bout.groups[entry]));
     lines.emplace_back("EOF");

@@ -91,9 +91,8 @@ void write_results(NestAccounts& accounts) {
 }
 
 void delete_numbered_part_files(std::string_view stem, int count, int digits) {
-    const std::string_view set = cfiles.FILSFX == "DAT" ? "" : cfiles.FILSFX.trimmed();
     for (int number = 1; number <= count; ++number) {
-        UNFDEL(kNestFileUnit, data_path(concat(stem, set, format_i(number, digits, digits), ".VXM")));
+        UNFDEL(kNestFileUnit, data_path(concat(derived_name(stem, number, digits), ".VXM")));
     }
 }
 
