@@ -3,7 +3,7 @@
 COMPILER := g++ cmake ninja-build
 SOURCES = $(shell find include interface src tests $(wildcard bench examples) -name '*.cpp' -o -name '*.h' -o -name '*.c')
 
-.PHONY: release checked test format check-format clean
+.PHONY: release checked windows example example-programs test test-delivery format check-format clean
 
 release:  ## build/release/libZORKorvane.so
 	@tools/need $(COMPILER)
@@ -14,6 +14,23 @@ checked:  ## build/checked/libZORKorvane.so, with sanitizers, bounds checks and 
 	@tools/need $(COMPILER) libgtest-dev libgmock-dev
 	@cmake --preset checked --log-level=WARNING >/dev/null
 	@cmake --build build/checked --target ZORKorvane
+
+windows:  ## build/windows/ZORKorvane.dll
+	@tools/need $(COMPILER) g++-mingw-w64-x86-64-posix
+	@cmake --preset windows --log-level=WARNING >/dev/null
+	@cmake --build build/windows --target ZORKorvane korvane_host windows_host
+
+example: example-programs  ## runs the sample job, on a copy in build/example
+	@tools/lay-out-example build/example
+	@build/release/korvane_host build/example EXAMPLE
+
+example-programs: release
+	@cmake --build build/release --target korvane_host korvane_drawings
+
+test-delivery: example-programs windows  ## the installed package and the Windows library, each with the sample job
+	@tools/need wine wine64
+	@tests/delivery/installed.sh
+	@tests/delivery/windows.sh
 
 test: checked  ## the test suite, in the checked build
 	@cmake --build build/checked
