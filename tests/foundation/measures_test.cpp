@@ -1,0 +1,149 @@
+#include <numbers>
+
+#include "boltmp.h"
+#include "crotat.h"
+#include "foundation/geometry/boxes/boxes.h"
+#include "foundation/geometry/contours/contours.h"
+#include "foundation/geometry/measures/measures.h"
+#include "foundation/geometry/transforms/transforms.h"
+#include "spline.h"
+#include "support/both_units.h"
+#include "tmpstr.h"
+#include "txtcom.h"
+
+namespace korvane::test {
+namespace {
+
+class MeasuresTest : public BothUnitsTest {
+protected:
+    /// An arc of any sweep and either sense, closed by its chord.
+    PointList some_circle_segment() {
+        const double from = random.real(-4, 4);
+        const double sweep = random.real(0.5, 6.2) * (random.chance(0.5) ? 1 : -1);
+        const Segment arc = arc_about(somewhere(3), 2 * inch, from, from + sweep);
+        return {vertex_at(arc.start), vertex_at(arc.centre, arc.code), vertex_at(arc.end), vertex_at(arc.start)};
+    }
+};
+RUN_IN_BOTH_UNITS(MeasuresTest);
+
+Point centroid_of(const oracle::Ring& ring) {
+    const Vector apex{ring[0].x, ring[0].y};
+    Vector moment;
+    double weight = 0;
+    for (std::size_t i = 2; i < ring.size(); ++i) {
+        const Vector a = Vector{ring[i - 1].x, ring[i - 1].y} - apex;
+        const Vector b = Vector{ring[i].x, ring[i].y} - apex;
+        moment = moment + (a + b) * (cross(a, b) / 3);
+        weight += cross(a, b);
+    }
+    return (apex + moment / weight).rounded();
+}
+
+TEST_P(MeasuresTest, AgreeWithTheOracle) {
+    for (int round = 0; round < 200; ++round) {
+        const PointList points = round % 2 ? some_polygon(3, false) : some_circle_segment();
+        const oracle::Ring ring = oracle::ring_of(points);
+        const ShapeMeasures measures = CALSHP(points);
+        EXPECT_NEAR(measures.area, signed_area(ring), tolerance * inch);
+        EXPECT_NEAR(SGAREA(points), signed_area(ring), tolerance * inch);
+        EXPECT_NEAR(measures.length, perimeter(ring), tolerance);
+        EXPECT_THAT(measures.box, IsNearBox(box_of(ring), tolerance));
+        EXPECT_THAT(measures.centroid, IsNear(centroid_of(ring), 5 * tolerance));
+    }
+}
+
+TEST_P(MeasuresTest, RotationSeriesHoldTheTurnedFigure) {
+    const double step = std::numbers::pi / 30;
+    crotat = {step, std::cos(step), std::sin(step)};
+    for (int round = 0; round < 20; ++round) {
+        const PointList points = some_circle_segment();
+        const oracle::Ring ring = oracle::ring_of(points);
+        Array<Box, 15> series;
+        INMXMN(points[1].point(), series);
+        ARMXMN(segment_at(points, 1), series);
+        LNMXMN(points[3].point(), series);
+        for (int k = 1; k <= series.size(); ++k) {
+            EXPECT_THAT(series[k], IsNearBox(box_of(posed(ring, {0, 0, 6.0 * (k - 1)})), tolerance)) << k;
+        }
+    }
+}
+
+using ShapeMeasuresTest = CoreTest;
+
+TEST_F(ShapeMeasuresTest, CoverFullCirclesStretchesAndTheLongestSegment) {
+    const PointList circle{{3, 1}, {1, 1, kClockwiseCentre}, {3, 1}};
+    EXPECT_FLOAT_EQ(SGAREA(circle), 4 * const_.PI);
+    EXPECT_THAT(CALSHP(circle).centroid, IsNear(Point{1, 1}, 1e-6));
+    EXPECT_EQ(CALSHP(circle).box, (Box{3, 3, -1, -1}));
+
+    const PointList with_lead{{-1, -1}, {0, 0}, {0, 2}, {3, 2}, {3, 0}, {0, 0}};
+    EXPECT_FLOAT_EQ(CALSHP(with_lead, 2, 6).area, 6);
+    EXPECT_EQ(CALSHP(with_lead, 2, 6).centroid, (Point{1.5f, 1}));
+    const ShapeMeasures no_stretch = CALSHP(with_lead, 3, 3);
+    EXPECT_EQ(no_stretch.area, 0);
+    EXPECT_EQ(no_stretch.centroid, Point{});
+    EXPECT_EQ(no_stretch.box, (Box{3, 2, -1, -1}));
+    EXPECT_EQ(no_stretch.longest, 3);
+    EXPECT_EQ(no_stretch.longest_length, 3);
+
+    Box box = Box::at({5, 5});
+    ADMXMN(PointList{{7, 3}, {90, 90, kCounterClockwiseCentre}, {6, 4}}, box);
+    EXPECT_EQ(box, (Box{7, 5, 5, 3}));
+}
+
+/// A slot of an arc and a polyline, then a label, a point and a text.
+class CurrentPartGeometryTest : public CoreTest {
+protected:
+    CurrentPartGeometryTest() {
+        set_element(1, kClockwiseArc, {0, -1}, {0, 1}, kOutlineKind);
+        set_element(2, kPolylineElement, {0, 1}, {0, -1}, kOutlineKind);
+        set_element(3, kLineElement, {0, 0}, {1, 0}, kLabelKind);
+        set_element(4, kLineElement, {2, 0}, {2, 0}, kOutlineKind);
+        set_element(5, kTextElement, {10, 10}, {99, 99}, kOutlineKind);
+        boltmp.NCONT = 4;
+        std::ranges::copy(std::array{1, 3, 4, 5, 6}, boltmp.CFIRST.begin());
+        boltmp.CMOMX[1] = 2;
+        boltmp.CMOMY[1] = 0;
+        tmpstr.NARC = 1;
+        tmpstr.ACX[1] = tmpstr.ACY[1] = 0;
+        spline.NLIST = 1;
+        std::ranges::copy(std::array{1, 4}, spline.SSTART.begin());
+        std::ranges::copy(std::array{4, 4, 4}, spline.SX.begin());
+        std::ranges::copy(std::array{1, 0, -1}, spline.SY.begin());
+        std::ranges::copy(std::array{0, 1, 0}, spline.SCODE.begin());
+        std::ranges::copy(std::array{1, 4}, txtcom.TSTART.begin());
+        txtcom.TXANG[1] = 90;
+        txtcom.TXHGT[1] = 2;
+        txtcom.TXVAL2[1] = 1.5f;
+    }
+
+    static void set_element(int element, int code, Point start, Point end, int kind) {
+        boltmp.ECODE[element] = code;
+        boltmp.EINDEX[element] = 1;
+        boltmp.EKIND[element] = kind;
+        boltmp.ESTYLE[element] = 5;
+        boltmp.set_start(element, start);
+        boltmp.set_end(element, end);
+    }
+};
+
+TEST_F(CurrentPartGeometryTest, ContourBoxesFollowAMirroringTransform) {
+    EXPECT_EQ(NWMXMN(1), (Box{5, 1, -1, -1}));
+    EXPECT_THAT(NWMXMN(4), IsNearBox(Box{10, 14.5f, 8, 10}, 1e-5));
+
+    MATPRT(placement_matrix(90, true, {10, 0}), true);
+    EXPECT_EQ(NWMXMN(1), (Box{11, 1, 9, -5}));
+    EXPECT_EQ(boltmp.centroid(1), (Point{10, -2}));
+    EXPECT_EQ(boltmp.ECODE[2], kPolylineElement);
+}
+
+TEST_F(CurrentPartGeometryTest, OnlyDrawnContoursTellTheSide) {
+    for (const int style : {2, 3, 4}) {
+        boltmp.ESTYLE[1] = style;
+        EXPECT_EQ(CONTOP(), style == 2);
+        EXPECT_EQ(CONANY(), style == 4);
+    }
+}
+
+}  // namespace
+}  // namespace korvane::test

@@ -1,0 +1,152 @@
+#include <cstring>
+
+#include "cfiles.h"
+#include "csave.h"
+#include "cshpes.h"
+#include "foundation/geometry/stores/stores.h"
+#include "foundation/storage/paging.h"
+#include "support/oracle.h"
+#include "support/scratch.h"
+
+namespace korvane::test {
+namespace {
+
+class StoresTest : public CoreTest {
+protected:
+    StoresTest() { open_work_files(); }
+
+    /// Point n of store k is (n, k), and a loop's area is its number.
+    static Vertex numbered(int point, int store) { return {static_cast<float>(point), static_cast<float>(store), point % 3 - 1}; }
+
+    static void add_loop(PointStore& store, int size) {
+        PointList points;
+        for (int i = 1; i <= size; ++i) points.push_back(numbered(store.point_count() + i, store.number()));
+        const auto number = static_cast<float>(store.loop_count() + 1);
+        store.append_loop({number, 2, Box::at({number, 0}), {3, 4}, {5, 6}, 7}, points);
+    }
+
+    static void fill(PointStore& store, const std::vector<int>& sizes) {
+        INTSHP(store, true);
+        store.begin_set();
+        for (const int size : sizes) add_loop(store, size);
+    }
+
+    static void expect_loop(PointStore& store, int index, int filled_as) {
+        const Loop loop = store.loop(index);
+        ASSERT_TRUE(loop.area == static_cast<float>(index) && loop.inner_point == (Point{5, 6}) && loop.parent == 7) << index;
+        PointList points;
+        store.read_points(index, points);
+        int number = store.first_point(index);
+        for (const Vertex& vertex : points) ASSERT_TRUE(vertex == numbered(number++, filled_as)) << index;
+    }
+
+    template <class T>
+    static T value_at(int unit, int record, int offset) {
+        RecordBytes bytes;
+        BREAD(unit, record, bytes.data());
+        T value;
+        std::memcpy(&value, bytes.data() + offset, sizeof value);
+        return value;
+    }
+};
+
+TEST_F(StoresTest, KeepEverythingWhileReadsAndAppendsAlternate) {
+    oracle::Random random(1);
+    const std::array stores{&bolone, &boltwo, &bolthr, &bolfor};
+    for (PointStore* store : stores) fill(*store, {5000});
+    for (int round = 0; round < 1200; ++round) {
+        PointStore& store = *stores[random.integer(0, 3)];
+        add_loop(store, random.integer(2, 300));
+        expect_loop(store, random.integer(1, store.loop_count()), store.number());
+        const int point = random.integer(1, store.point_count());
+        ASSERT_EQ(store.point(point), numbered(point, store.number()));
+    }
+    for (PointStore* store : stores) {
+        ASSERT_GT(store->point_count(), INT16_MAX);
+        EXPECT_EQ(store->set(1).box, (Box{static_cast<float>(store->loop_count()), 0, 1, 0}));
+        for (int loop = 1; loop <= store->loop_count(); ++loop) expect_loop(*store, loop, store->number());
+    }
+}
+
+TEST_F(StoresTest, PageToTheirOwnRecords) {
+    fill(boltwo, std::vector(94, 2));
+    for (int point = 189; point <= 5000; ++point) ADDPNT(numbered(point, 2), PT2XYI(point, boltwo), boltwo);
+    EXPECT_EQ(NEXXYI(PT2XYI(5000, boltwo), -4999, boltwo), 1);
+    EXPECT_EQ(NEXSHP(PT2SHP(94, boltwo), -1, boltwo), 93);
+
+    EXPECT_EQ(value_at<float>(cfiles.OFSUNT, 23, 0), 1);
+    EXPECT_EQ(value_at<float>(cfiles.OFSUNT, 88 + 23, 0), 4097);
+    EXPECT_EQ(value_at<float>(cfiles.OFSUNT, 88 + 23 + 8, 0), 2);
+    EXPECT_EQ(value_at<int16_t>(cfiles.OFSUNT, 88 + 23 + 16, 0), numbered(4097, 2).code);
+    EXPECT_EQ(value_at<float>(cfiles.OFSUNT, 131, 0), 94);
+}
+
+TEST_F(StoresTest, ACopiedSetIsMovedAndFollowsTheOthers) {
+    fill(bolone, {3000, 3000});
+    bolone.begin_set();
+    COPBOL(bolone, 1, {0.5f, 10});
+    COPBOL(bolone, 2, {1, 2});
+
+    const LoopSet copy = bolone.set(3);
+    EXPECT_EQ(std::pair(copy.first, copy.last), std::pair(3, 4));
+    EXPECT_EQ(copy.box, (Box{2.5f, 10, 1.5f, 10}));
+    EXPECT_EQ(bolone.loop(4).centroid, (Point{3.5f, 14}));
+    EXPECT_EQ(bolone.point(12000), (Vertex{6000.5f, 11, -1}));
+    EXPECT_TRUE(bolone.set(4).empty());
+    EXPECT_EQ(bolone.set(4).box, Box::at({1, 2}));
+}
+
+TEST_F(StoresTest, SavedOutlinesComeBackFromInterleavedSlots) {
+    const std::vector<int> outlines[] = {{}, {4096}, {4097, 9000}, std::vector(93, 5), std::vector(94, 5), std::vector(200, 400)};
+    csave.SVFRST = 10;
+    csave.SVPOS = 6;
+    for (int slot = 1; slot <= 6; ++slot) {
+        fill(boltwo, outlines[slot - 1]);
+        ASSERT_TRUE(write_store(boltwo, cfiles.PAGUNT, 9 + slot, 6));
+    }
+    for (int slot = 1; slot <= 6; ++slot) {
+        const std::vector<int>& sizes = outlines[slot - 1];
+        ASSERT_TRUE(REDBOL(slot, bolone));
+        ASSERT_EQ(bolone.set(1).size(), std::ssize(sizes));
+        EXPECT_TRUE(bolone.inner());
+        for (int loop = 1; loop <= bolone.loop_count(); ++loop) {
+            EXPECT_EQ(bolone.loop_size(loop), sizes[loop - 1]);
+            expect_loop(bolone, loop, 2);
+        }
+    }
+    fill(boltwo, {70000});
+    EXPECT_FALSE(write_store(boltwo, cfiles.PAGUNT, 10, 6));
+}
+
+TEST_F(StoresTest, TheSavedStreamHasItsLayout) {
+    fill(boltwo, {2, 3});
+    EXPECT_EQ(write_store(boltwo, cfiles.PAGUNT, 1, 1), 1);
+    const int unit = cfiles.PAGUNT;
+    EXPECT_EQ((value_at<std::array<int, 5>>(unit, 1, 0)), (std::array{2, 5, 1, 1, 1}));
+    EXPECT_EQ(value_at<Box>(unit, 1, 208 + 16), Box::at({2, 0}));
+    EXPECT_EQ((value_at<std::array<float, 12>>(unit, 1, 240)), (std::array<float, 12>{1, 2, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}));
+    EXPECT_EQ((value_at<std::array<int16_t, 5>>(unit, 1, 288)), (std::array<int16_t, 5>{7, 7, 1, 3, 6}));
+    EXPECT_EQ((value_at<std::array<float, 6>>(unit, 1, 298)), (std::array<float, 6>{1, 2, 3, 4, 5, 2}));
+    EXPECT_EQ((value_at<std::array<int16_t, 3>>(unit, 1, 338)), (std::array<int16_t, 3>{0, 1, -1}));
+}
+
+TEST_F(StoresTest, AContourPointGivesItsPredecessorASegment) {
+    cshpes = ContourPointTable();
+    cshpes.PNFRST = 1;
+    for (int point = 1; point <= 93; ++point) ADDXYI({0, static_cast<float>(point)}, point == 1);
+    ADDXYI({0, 90, kClockwiseCentre}, false);
+    ADDXYI({3, 90}, false);
+    ADDXYI({50, 50}, true);
+
+    const auto segment_of = [](int point) {
+        const int slot = PT2POS(point, cshpes.paging());
+        return std::array{cshpes.PUX[slot], cshpes.PUY[slot], cshpes.PDST[slot]};
+    };
+    EXPECT_EQ(segment_of(92), (std::array<float, 3>{0, 1, 1}));
+    EXPECT_EQ(segment_of(93), (std::array<float, 3>{1, 0, 3}));
+    EXPECT_EQ(segment_of(95), (std::array<float, 3>{}));
+    EXPECT_EQ(cshpes.NPOINT, 96);
+}
+
+}  // namespace
+}  // namespace korvane::test

@@ -1,0 +1,240 @@
+#include <cstring>
+
+#include "WARNIN.h"
+#include "cfiles.h"
+#include "ckits.h"
+#include "foundation/geometry/measures/measures.h"
+#include "foundation/storage/paging.h"
+#include "foundation/text/string_pool.h"
+#include "lether.h"
+#include "mpsave.h"
+#include "outline/cache/cache.h"
+#include "pcksav.h"
+#include "support/both_units.h"
+#include "svcom.h"
+
+namespace korvane::test {
+namespace {
+
+void add_ring(PointStore& store, const oracle::Ring& ring) {
+    const auto points = oracle::closed_list<PointList>(ring);
+    const ShapeMeasures measures = CALSHP(points);
+    store.append_loop({measures.area, measures.length, measures.box, measures.centroid, measures.centroid, 0}, points);
+}
+
+/// Stands in for the outline builder. Like a real outline its loops depend on how both figures lie, and they turn
+/// and reflect with the pair.
+void build(const OutlinePair& pair, PointStore& store, int corners = 4) {
+    INTSHP(store, pair.hole != 0);
+    const Point offset = pair.object.position - pair.part.position;
+    for (int pose = 0; pose < (pair.mask > 15 ? 8 : 4); ++pose) {
+        if ((pair.mask >> pose % 4 & 1) == 0) continue;
+        store.begin_set();
+        const double angle = pair.part.angle + 90 * (pose % 4);
+        add_ring(store, posed(oracle::regular_polygon(corners, 3, 1, 2), {offset.x, offset.y, angle, pair.part.mirrored != (pose > 3)}));
+        add_ring(store, posed(oracle::reversed(oracle::spike(9, 30)), {offset.x, offset.y, pair.object.angle, pair.object.mirrored}));
+    }
+}
+
+void expect_same_outline(PointStore& restored, PointStore& fresh) {
+    ASSERT_EQ(restored.set_count(), fresh.set_count());
+    ASSERT_EQ(restored.point_count(), fresh.point_count());
+    EXPECT_EQ(restored.inner(), fresh.inner());
+    for (int set = 1; set <= fresh.set_count(); ++set) EXPECT_THAT(restored.set(set).box, IsNearBox(fresh.set(set).box, 1e-4));
+    PointList points;
+    for (int index = 1; index <= fresh.loop_count(); ++index) {
+        restored.read_points(index, points);
+        const Loop expected = fresh.loop(index);
+        EXPECT_NEAR(SGAREA(points), expected.area, 1e-3);
+        EXPECT_NEAR(restored.loop(index).area, expected.area, 1e-3);
+        EXPECT_THAT(CALSHP(points).centroid, IsNear(expected.centroid, 1e-4));
+        EXPECT_THAT(restored.loop(index).inner_point, IsNear(expected.inner_point, 1e-4));
+    }
+}
+
+/// The file with a few of its bytes changed or its end cut off. The heads of records are hit most.
+std::string damaged(std::string bytes, oracle::Random& random) {
+    const int size = static_cast<int>(bytes.size());
+    if (random.chance(0.1)) return bytes.substr(0, random.integer(0, size));
+    for (int hits = random.integer(1, 4); hits > 0; --hits) {
+        const std::array places{random.integer(0, 15), random.integer(0, 2047), random.integer(1656, 2047)};
+        const int record = random.integer(0, size / kRecordBytes - 1);
+        bytes[record * kRecordBytes + places[random.integer(0, 2)]] = static_cast<char>(random.integer(0, 255));
+    }
+    return bytes;
+}
+
+class PairCacheTest : public CoreTest {
+protected:
+    PairCacheTest() {
+        open_work_files();
+        EXPECT_TRUE(open_pair_cache(path));
+    }
+
+    static OutlinePair pair_of(int part, int object) {
+        return {{FixedText<20>("P" + std::to_string(part))}, {FixedText<20>("O" + std::to_string(object))}, 0, 3, 1000u * part + object};
+    }
+
+    /// Restores or builds as the engine does, checks what was restored, and says whether it was.
+    static bool serve(const OutlinePair& pair, int corners = 4) {
+        build(pair, boltwo, corners);
+        const bool cached = SRCHPT(pair);
+        if (cached) {
+            EXPECT_TRUE(RSTPRT(pair, bolfor));
+            expect_same_outline(bolfor, boltwo);
+        } else {
+            SAVPRT(pair, boltwo);
+        }
+        return cached;
+    }
+
+    static void close() {
+        flush_pair_cache();
+        close_work_file(mpsave.MUNIT, Disposal::Keep);
+    }
+
+    const std::string path = folder / "KEPT.INF";
+    oracle::Random random{7};
+};
+
+TEST_F(PairCacheTest, ARestoredOutlineEqualsAFreshOneInEveryConfiguration) {
+    int hits = 0;
+    for (int round = 0; round < 600; ++round) {
+        OutlinePair pair = pair_of(1, 1);
+        for (Figure* figure : {&pair.part, &pair.object}) {
+            figure->angle = 15.0f * static_cast<float>(random.integer(-30, 30));
+            figure->position = point_of({random.real(-20, 20), random.real(-20, 20)});
+            figure->mirrored = random.chance(0.5);
+        }
+        pair.hole = random.integer(0, 1);
+        pair.mask = random.integer(1, 15) + 16 * random.integer(0, 1);
+        hits += serve(pair);
+    }
+    EXPECT_GT(hits, 500);
+}
+
+TEST_F(PairCacheTest, TheIndexGrowsOverManyPagesAndServesTheNextNest) {
+    std::vector<std::pair<int, int>> keys;
+    for (int n = 0; n < 170; ++n) keys.insert(keys.end(), {{n * 71 % 170, 0}, {5, 1 + n * 33 % 170}});
+    for (const auto& [part, object] : keys) EXPECT_FALSE(serve(pair_of(part, object), 3 + object));
+    close();
+
+    std::array<int, 4> header;
+    const std::string file = read_file(path);
+    std::memcpy(header.data(), file.data(), sizeof header);
+    EXPECT_EQ(header, (std::array{pcksav.PKFILL, pcksav.PKCUR, static_cast<int>(file.size()) / kRecordBytes + 1, 170}));
+    EXPECT_EQ(file.substr(kRecordBytes, 60), padded("P0", 20) + padded("P1", 20) + padded("P10", 20));
+
+    ASSERT_TRUE(open_pair_cache(path));
+    EXPECT_FALSE(serve(pair_of(999, 1)));
+    for (const auto& [part, object] : keys) EXPECT_TRUE(serve(pair_of(part, object), 3 + object));
+}
+
+TEST_F(PairCacheTest, AStreamMayStartExactlyAtTheEndOfARecord) {
+    OutlinePair first = pair_of(1, 1);
+    first.mask = 1;
+    serve(first, 187);
+    ASSERT_EQ(pcksav.PKFILL, kRecordBytes - 4);
+    serve(pair_of(1, 2));
+    EXPECT_TRUE(serve(pair_of(1, 2)));
+    EXPECT_TRUE(serve(first, 187));
+}
+
+TEST_F(PairCacheTest, OtherGeometryUnderTheSameNamesIsAMissAndTakesThePlace) {
+    OutlinePair pair = pair_of(1, 1);
+    serve(pair);
+    ++pair.fingerprint;
+    EXPECT_FALSE(RSTPRT(pair, bolfor));
+    EXPECT_FALSE(serve(pair, 7));
+    EXPECT_TRUE(serve(pair, 7));
+}
+
+TEST_F(PairCacheTest, ADamagedFileNeverGivesAWrongOutline) {
+    for (int object = 0; object < 26; ++object) serve(pair_of(object / 24, object));
+    close();
+    const std::string sound = read_file(path);
+    for (int round = 0; round < 60; ++round) {
+        write_file(path, damaged(sound, random));
+        ASSERT_TRUE(open_pair_cache(path));
+        for (int object = 0; object < 28; ++object) serve(pair_of(object / 24, object));
+        EXPECT_TRUE(serve(pair_of(0, 0)));
+        close_work_file(mpsave.MUNIT, Disposal::Delete);
+    }
+    EXPECT_FALSE(WARNIN.ERRFLG) << error_log();
+}
+
+class PlateSavesTest : public CoreTest {
+protected:
+    PlateSavesTest() {
+        open_work_files();
+        cfiles.SAVUNT = 40;
+        ckits.PTFRST = 1;
+        ckits.PTRECM = 0;
+        for (const int part : {1, 2}) {
+            const int slot = PT2POS(part, ckits.paging());
+            ckits.PRTNAM[slot] = STR2PS("BRACKET");
+            ckits.FORCEM[slot] = part == 2;
+        }
+        EXPECT_TRUE(open_plate_saves(path));
+    }
+    ~PlateSavesTest() override {
+        close_plate_saves();
+        lether.LTCELL = 0;
+    }
+
+    static bool serve(int angle, int part = 1, int mask = 15, std::uint64_t fingerprint = 1) {
+        const PlateOutline outline{part, static_cast<float>(angle), mask, fingerprint};
+        build({.part = {.angle = outline.angle}, .hole = 1, .mask = mask}, boltwo, 4 + angle % 360);
+        const bool saved = SAVLOD(outline, bolfor);
+        if (saved) {
+            expect_same_outline(bolfor, boltwo);
+        } else {
+            SAVSTR(outline, boltwo);
+        }
+        return saved;
+    }
+
+    const std::string path = folder / "REM1.SAV";
+};
+
+TEST_F(PlateSavesTest, OutlinesAreFoundOnEveryPageAndAfterReopening) {
+    for (int angle = 0; angle < 130; ++angle) EXPECT_FALSE(serve(angle));
+    EXPECT_EQ(svcom.SVCNT, 130 - 2 * 63);
+    for (const int angle : {129, 0, 70, 62, 126, 63, 360 + 5}) EXPECT_TRUE(serve(angle));
+    EXPECT_FALSE(serve(130));
+
+    ASSERT_TRUE(open_plate_saves(path));
+    EXPECT_FALSE(serve(131));
+    for (const int angle : {64, 130, 131, 1}) EXPECT_TRUE(serve(angle));
+}
+
+TEST_F(PlateSavesTest, MirrorCopyMaskGeometryAndLatticeCellKeepOutlinesApart) {
+    for (const bool second_time : {false, true}) {
+        lether.LTCELL = 0;
+        EXPECT_EQ(serve(0), second_time);
+        EXPECT_EQ(serve(0, 2), second_time);
+        EXPECT_EQ(serve(0, 1, 31), second_time);
+        EXPECT_EQ(serve(0, 1, 15, 2), second_time);
+        lether.LTCELL = 3;
+        EXPECT_EQ(serve(0), second_time);
+    }
+    EXPECT_EQ(svcom.SVNAME[5].trimmed(), "BRACKET\x03\xFF");
+}
+
+TEST_F(PlateSavesTest, ADamagedFileNeverGivesAWrongOutline) {
+    for (int angle = 0; angle < 4; ++angle) serve(angle);
+    close_plate_saves();
+    const std::string sound = read_file(path);
+    oracle::Random random(9);
+    for (int round = 0; round < 100; ++round) {
+        write_file(path, damaged(sound, random));
+        ASSERT_TRUE(open_plate_saves(path));
+        for (int angle = 0; angle < 5; ++angle) serve(angle);
+        EXPECT_TRUE(serve(0));
+        close_plate_saves();
+    }
+    EXPECT_FALSE(WARNIN.ERRFLG) << error_log();
+}
+
+}  // namespace
+}  // namespace korvane::test
