@@ -14,6 +14,9 @@ template <class Page>
 inline constexpr bool is_page =
     sizeof(Page) == kRecordBytes&& std::is_trivially_copyable_v<Page>&& std::is_standard_layout_v<Page>;
 
+/// The record behind a table that starts at `first`. An empty table still takes one record.
+constexpr int record_after(int first, int entries, int per_record) { return first + (entries - 1) / per_record + 1; }
+
 /// Where a table lies, and the words that track its page. A table's record hands one out from its `paging()`.
 struct Paging {
     int unit;        ///< the work file

@@ -50,8 +50,9 @@ struct Figure {
 /// The figure as a record set of format 14. A file of several shapes is the sum of theirs.
 std::string geometry_bytes(const Figure& figure, std::string_view name = "PART");
 
-/// Makes the figure the current part.
+/// Makes the figure the current part, and the other way round.
 void make_current(const Figure& figure);
+Figure current_figure();
 
 /// The record sets of a geometry file, through `REDPRT`; the last stays the current part. Damage fails the test.
 std::vector<Figure> read_figures(const std::string& path);

@@ -16,7 +16,7 @@ void MKCLRM(int slot, int& counter);
 /// The clamp list of the plate in this slot.
 std::string ADRPCP(int slot);
 
-/// Appends a rectangle to the current part, as a contour with the measures of `measured`: clockwise for an outline,
+/// Appends a rectangle to the current part, as a contour with the area of `measured`: clockwise for an outline,
 /// counter-clockwise and of negative area for a keep-out zone.
 void LDBOXS(const Box& measured, const Box& rectangle, bool keep_out, const Attributes& attributes);
 

@@ -4,6 +4,7 @@
 // Whatever does not fit into the tables is left out: the first time with a warning, and `boltmp.overflowed` is set.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +41,7 @@ struct Element {
     PartPoint end;
     Attributes attributes;
     std::vector<PartPoint> inner;  ///< a polyline's list, or an arc's centre with the arc's code
-    int index = 0;                 ///< `boltmp.EINDEX` of a text
+    int index = 0;                 ///< `boltmp.EINDEX`; arcs and polylines get a new one when they are moved
 
     bool operator==(const Element&) const = default;
 };
@@ -66,6 +67,7 @@ struct Contour {
     std::vector<Element> tail;
 
     bool empty() const { return lead.empty() && proper.empty() && tail.empty(); }
+    std::array<std::vector<Element>*, 3> runs() { return {&lead, &proper, &tail}; }
     bool operator==(const Contour&) const = default;
 };
 
@@ -93,6 +95,9 @@ bool POINT(int element);
 /// Whether the contour's first or last element has a cut kind.
 bool is_cut_contour(int contour);
 
+/// Whether the contour starts with a text.
+bool is_text_contour(int contour);
+
 /// Whether the contour is a single line of no length.
 bool is_point_contour(int contour);
 
@@ -113,6 +118,7 @@ inline bool is_loadable_shape() { return boltmp.NCONT > 0 && boltmp.CSTAT[1] >= 
 Element element_at(int element);
 ContourFacts facts_of(int contour);
 Contour contour_at(int contour);
+std::vector<Contour> all_contours();
 
 /// The contour as one list: its first point, then each element's inner points and end.
 std::vector<PartPoint> points_of(int contour);
@@ -164,6 +170,9 @@ bool MOVELE(const Element& element);
 
 /// Moves a contour, record and elements, to the place after the last.
 bool MOVSHA(const Contour& contour);
+
+/// Replaces the contours of the current part by these.
+void put_contours(const std::vector<Contour>& contours);
 
 /// Sets every contour's box from its elements.
 void recompute_boxes();

@@ -2,6 +2,8 @@
 // Beside the boxes at every 6 degrees in the part table, a cache holds each part's boxes at its own angles.
 #pragma once
 
+#include <string_view>
+
 #include "foundation/storage/paging.h"
 #include "platform/plane.h"
 
@@ -27,6 +29,9 @@ void EXPANDNEWBBOX(Point start, Point end, Point centre, int direction);
 Box CALCLMXMN(Point start, Point end);
 Box CALCAMXMN(Point start, Point end, Point centre, int direction);
 
+/// Whether the box is smaller than a rectangle both ways; with `rotate` also when turned a quarter.
+bool box_fits(const Box& box, float length, float width, bool rotate);
+
 // Results of `check_part_can_fit`.
 inline constexpr int kPartFits = 0;
 inline constexpr int kPartNotCached = 1;
@@ -37,7 +42,7 @@ extern "C" {
 /// Copies the boxes of `NEWBBOX` into the cache, under the part's number.
 void save_part_bbox(int part);
 
-/// Whether one of the part's cached boxes is smaller than a rectangle; with `rotate` also when turned a quarter.
+/// Whether one of the cached boxes of the part fits the rectangle.
 int check_part_can_fit(int part, float length, float width, bool rotate);
 }
 

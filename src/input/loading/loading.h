@@ -5,12 +5,6 @@
 
 namespace korvane {
 
-// Values of `ckits.TOOLCN` and `ckpls.PLTFLG` for geometry that cannot be used.
-inline constexpr int kNoUsableShape = -1;  ///< also a damaged file, or a shape too large for the tables
-inline constexpr int kGeometryFileMissing = -2;
-inline constexpr int kFaultyOutline = -3;  ///< of a part
-inline constexpr int kSecondShape = -3;    ///< of a plate
-
 /// Prepares the nest whose lists were just read: geometry, fit check, part sequences and an empty pick store.
 void INTNSN();
 

@@ -33,7 +33,7 @@ void start_shape_store();
 /// none. While `first_contour` is set the boxes are still to be started; storing a contour clears it.
 std::optional<ShapeTotals> ADSHPS(bool& first_contour, View<Box> extents = {});
 
-/// Adds a shape record that owns the contours stored since the one before. False when the table is full.
+/// Adds a shape record that owns the contour records from `first_contour` on. False when the table is full.
 bool add_shape_record(const ShapeTotals& totals, int first_contour);
 
 }  // namespace korvane

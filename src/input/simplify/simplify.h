@@ -13,6 +13,9 @@ namespace korvane {
 /// Joins the lead, the contour proper and the tail of each cut contour into one element each.
 void ALLSPL();
 
+/// A value for `cinfrm.ARCTOL`: the square of the box's longer side.
+float size_measure(const Box& box);
+
 /// Replaces the arcs of the cut contours by polygons. Leaves `cinfrm.ARCTOL` at the size of the last polyline's
 /// contour.
 void ARCSPL();

@@ -33,4 +33,7 @@ std::optional<SplitLine> TRYSPL(std::string_view part_name);
 /// Writes one half of the part into the data directory. An odd split number takes the negative half.
 void OUTSPL(std::string_view split_name, std::string_view part_name, bool negative_half, const SplitLine& line);
 
+/// Takes the small circle that marks a half's split line off the current part, if it has one: it is drawn, not nested.
+void drop_split_marker();
+
 }  // namespace korvane

@@ -1,0 +1,71 @@
+#include <cmath>
+
+#include "cinfrm.h"
+#include "foundation/geometry/vectors/vectors.h"
+#include "input/simplify/simplify.h"
+#include "platform/numbers.h"
+#include "spline.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr double kInnerHeightFactor = 0.005;
+constexpr double kOuterHeightFactor = 0.05;
+constexpr double kLeastSweep = 0.001;
+
+/// An arc divided into equal steps.
+struct Division {
+    Vector centre;
+    Vector to_start;  ///< of unit length
+    double radius;
+    int steps;
+    double step;  ///< radians, negative when clockwise
+
+    Point at(double steps_on, double distance) const {
+        const double angle = steps_on * step;
+        return (centre + (to_start * std::cos(angle) + to_start.left() * std::sin(angle)) * distance).rounded();
+    }
+};
+
+double chord_height(double factor) { return std::sqrt(std::max(cinfrm.ARCTOL, 0.0f)) * const_.TOL2 * factor; }
+
+/// `half_angle(radius, height)` is half the angle of a step that leaves the arc by the height.
+Division divide(const DirectedArc& arc, double height, double (*half_angle)(double, double)) {
+    const bool clockwise = arc.direction == kClockwiseCentre;
+    const UnitVector to_start = GTUNVC(arc.centre, arc.start);
+    const Point to_end = GTUNVC(arc.centre, arc.end).unit;
+    double sweep = clockwise ? ANGVEC(-to_start.unit, to_end) : ANGVEC(to_end, -to_start.unit);
+    if (sweep <= kLeastSweep && coincide(arc.start, arc.end)) sweep += const_.TWOPID;
+
+    const double radius = to_start.length;
+    const double wanted =
+        radius > 2 * height ? sweep / (2 * half_angle(radius, height)) + 1 : std::max(4 * sweep / const_.TWOPID, 2.0);
+    // More steps than the pool holds get the shape refused anyway.
+    int steps = std::clamp(to_int(wanted), 1, 2 * kMostPoolPoints);
+    if (steps > 2) steps = groups_of(steps, 4) * 4;
+    return {precise(arc.centre), precise(to_start.unit), radius, steps, (clockwise ? -sweep : sweep) / steps};
+}
+
+}  // namespace
+
+std::vector<Point> EXCRIN(const DirectedArc& arc) {
+    const Division division = divide(arc, chord_height(kInnerHeightFactor), [](double radius, double height) {
+        return std::asin(std::sqrt((2 * radius - height) * height) / radius);
+    });
+    std::vector<Point> points;
+    for (int step = 1; step < division.steps; ++step) points.push_back(division.at(step, division.radius));
+    return points;
+}
+
+std::vector<Point> EXCROT(const DirectedArc& arc) {
+    const Division division = divide(arc, chord_height(kOuterHeightFactor), [](double radius, double height) {
+        return std::atan(std::sqrt((2 * radius + height) * height) / radius);
+    });
+    const double distance = division.radius / std::cos(division.step / 2);
+    std::vector<Point> points;
+    for (int step = 1; step <= division.steps; ++step) points.push_back(division.at(step - 0.5, distance));
+    return points;
+}
+
+}  // namespace korvane
