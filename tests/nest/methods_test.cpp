@@ -1,0 +1,144 @@
+#include "nest/methods/methods.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <vector>
+
+#include "WARNIN.h"
+#include "nest/methods/scoring.h"
+#include "plclis.h"
+#include "support/scratch.h"
+
+namespace korvane::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::FloatNear;
+using ::testing::HasSubstr;
+using Methods = CoreTest;
+
+/// A part of 2 by 1 beside a nest of 10 by 6.
+Scoring scoring_for(int method) {
+    return {.method = method,
+            .corner = kStartBottomLeft,
+            .reference = {10, 6, 0, 0},
+            .centre = {5, 3},
+            .placed_weight = 60,
+            .part_box = {2, 1, 0, 0},
+            .part_centroid = {1, 0.5f},
+            .part_weight = 2};
+}
+
+Candidate best_on(const Scoring& scoring, const PointList& piece) {
+    plclis.clear();
+    plclis.PLPNTS = piece;
+    plclis.close_piece();
+    plclis.close_window(1);
+    return best_position(scoring, 1);
+}
+
+const PointList kAroundTheNest{{-2, -1}, {-2, 6}, {10, 6}, {10, -1}, {-2, -1}};
+
+TEST_F(Methods, EachGrowsTheNestAlongItsOwnAxis) {
+    for (const auto& [method, grows_in_x] : {std::pair{1, false}, {2, true}, {3, false}, {4, true}, {5, false}}) {
+        const Box part = Box{2, 1, 0, 0}.moved(best_on(scoring_for(method), kAroundTheNest).position);
+        const Box nest = part.joined({10, 6, 0, 0});
+        EXPECT_FLOAT_EQ(nest.length(), grows_in_x ? 12 : 10) << method;
+        EXPECT_FLOAT_EQ(nest.width(), grows_in_x ? 6 : 7) << method;
+    }
+}
+
+TEST_F(Methods, CostsAtOnePosition) {
+    // At (9, 6) the nest grows by 1 each way; the part is 1 from the far edge line in x and on it in y.
+    const double distance = std::hypot(5, 3.5);
+    const double diagonal = std::hypot(10, 6);
+    const double pull = 0.1 * distance / (3 + diagonal);
+    const double in_x = 10.0 / 62;
+    const double in_y = 7.0 / 62;
+    const std::vector<double> costs{
+        2 * (0.5 + 0.2 - 0.1 * (0.5 * in_y + in_x) / 2.5),
+        0.2 * 0.5 + 1 - 0.1 * (0.5 * in_x + in_y) / 2,
+        (0.5 + 0.4 + 0.15 * 2 + pull) * 2,
+        1 + 0.4 * 0.5 + 0.3 * 2 + pull,
+        std::hypot(11, 7) - diagonal + 0.025 * (distance - diagonal / 2),
+        std::sqrt(77 - 60) + 0.025 * (distance - diagonal / 2),
+    };
+    for (int method = 1; method <= 6; ++method) {
+        EXPECT_NEAR(best_on(scoring_for(method), {{9, 6}, {9, 6}}).cost, costs[method - 1], 1e-4) << method;
+    }
+}
+
+TEST_F(Methods, TiesOfTheLengthMethodsGoToTheStartCorner) {
+    const PointList top{{-2, 6}, {10, 6}};
+    Scoring scoring = scoring_for(kShortInX);
+    EXPECT_EQ(best_on(scoring, top).position, (Point{0, 6}));
+    scoring.corner = kStartBottomRight;
+    EXPECT_EQ(best_on(scoring, top).position, (Point{8, 6}));
+
+    const PointList right{{10, -1}, {10, 6}};
+    scoring = scoring_for(kLowInY);
+    EXPECT_EQ(best_on(scoring, right).position, (Point{10, 0}));
+    scoring.corner = kStartTopLeft;
+    EXPECT_EQ(best_on(scoring, right).position, (Point{10, 5}));
+}
+
+TEST_F(Methods, TheLeastDiagonalMayLieInsideAPiece) {
+    const Candidate best = FORMTH(scoring_for(kLeastDiagonal), {8, 15}, {18, 5});
+    EXPECT_NEAR(best.position.x, 11, 1e-3);
+    EXPECT_NEAR(best.position.y, 12, 1e-3);
+}
+
+TEST_F(Methods, ASegmentIsCutWhereThePartComesFlush) {
+    const Chain chain = CHOPSG(Segment::line({-4, -3}, {12, 13}), {2, 1, 0, 0}, {10, 6, 0, 0});
+    EXPECT_THAT(std::vector(chain.points.begin(), chain.points.begin() + chain.count),
+                ElementsAre(Point{12, 13}, Point{8, 9}, Point{4, 5}, Point{0, 1}, Point{-1, 0}, Point{-4, -3}));
+}
+
+TEST_F(Methods, EdgeScoringTakesOnlyFlushPositions) {
+    Scoring scoring = scoring_for(kShortInX);
+    scoring.edges_only = true;
+    EXPECT_FALSE(best_on(scoring, {{3, 2}, {4, 3}}).found());
+    EXPECT_FLOAT_EQ(best_on(scoring, {{-2, 0}, {-2, 0}}).cost, (2 + 2) / 10.0f + 1);
+
+    scoring.outward_only = true;
+    EXPECT_FALSE(best_on(scoring, {{-2, 0}, {-2, 0}}).found());
+    EXPECT_TRUE(best_on(scoring, {{10, 0}, {10, 0}}).found());
+
+    scoring = {.corner = kStartBottomLeft, .first = true, .edges_only = true, .part_box = {2, 1, 0, 0}};
+    EXPECT_TRUE(best_on(scoring, {{0, 0}, {0, 0}}).found());
+}
+
+TEST_F(Methods, ArcsAreMetOnlyWithinTheirSweep) {
+    const auto heights = [](const Segment& arc, float x) {
+        const ArcHeights found = HORARC(arc, x);
+        return std::vector(found.heights.begin(), found.heights.begin() + found.count);
+    };
+    const Segment quarter = Segment::arc({0, 5}, {0, 0}, {5, 0}, kClockwiseCentre);
+    const Segment rest = Segment::arc({0, 5}, {0, 0}, {5, 0}, kCounterClockwiseCentre);
+    EXPECT_THAT(heights(quarter, 3), ElementsAre(FloatNear(4, 1e-5f)));
+    EXPECT_THAT(heights(quarter, -3), ElementsAre());
+    EXPECT_THAT(heights(rest, 3), ElementsAre(FloatNear(-4, 1e-5f)));
+    EXPECT_THAT(heights(rest, -3), ElementsAre(FloatNear(-4, 1e-5f), FloatNear(4, 1e-5f)));
+    EXPECT_EQ(GETVAL(Segment::arc({5, 1}, {0, 1}, {5, 1}, kClockwiseCentre), 0), -4);
+}
+
+TEST_F(Methods, GapsAndArcsAreNotBoxScored) {
+    EXPECT_FALSE(best_on(scoring_for(kLeastArea), {{0, 6}, {5, 6, kGapVertex}}).found());
+    const PointList arc{{0, 6}, {0, 9, kClockwiseCentre}, {-3, 9}};
+    EXPECT_FALSE(best_on(scoring_for(kLeastArea), arc).found());
+    EXPECT_TRUE(best_on(scoring_for(kShortInX), arc).found());
+    EXPECT_FALSE(WARNIN.WARNFL);
+}
+
+TEST_F(Methods, AnUnknownMethodWarnsAndFindsNothing) {
+    for (const int method : {0, 9}) {
+        WARNIN.WARNFL = false;
+        EXPECT_FALSE(best_on(scoring_for(method), kAroundTheNest).found());
+        EXPECT_TRUE(WARNIN.WARNFL);
+    }
+    EXPECT_THAT(error_log(), HasSubstr("MTHCHL: UNKNOWN PICK METHOD:"));
+}
+
+}  // namespace
+}  // namespace korvane::test

@@ -1,0 +1,136 @@
+#include "outline/windows/windows.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "cfiles.h"
+#include "const.h"
+#include "cpick.h"
+#include "outline/windows/grid.h"
+#include "plclis.h"
+#include "support/placing.h"
+
+namespace korvane::test {
+namespace {
+
+int pieces_of(int window) { return plclis.WNSTRT[window] - plclis.WNSTRT[window - 1]; }
+
+double off_grid(double length, double pitch) { return std::abs(std::remainder(length, pitch)); }
+
+TEST(Windows, TheFirstPartHasTheOriginInEachOrientationThatFitsThePlate) {
+    Placing nest;
+    nest.add_part({oracle::rectangle(300, 100)});
+    nest.job.add_plate("STOCK", 1000, 400).set("TopTrim", 100);
+    nest.start();
+    SH2RST(nest.area_request({.mask = 31, .part = 1}));
+
+    for (int window = 1; window <= 8; ++window) EXPECT_EQ(pieces_of(window), window % 2) << window;
+    EXPECT_EQ(plclis.PLPNTS, PointList(8));
+}
+
+TEST(Windows, ExactFitsFillThePlate) {
+    struct Case {
+        double length, width, separation, frame;
+        int columns, rows;
+    };
+    for (const Case& c : {Case{100.1, 33.3, 0, 0, 3, 7}, {70.7, 47.3, 3.1, 6.3, 4, 5}, {980.3, 480.1, 5, 9.9, 1, 1}}) {
+        for (const int method : {1, 4, 5}) {
+            Placing nest;
+            nest.job.set("Separation", c.separation).set("Frame", c.frame);
+            nest.add_part({oracle::rectangle(c.length, c.width)});
+            const auto span = [&](double size, int count) {
+                return static_cast<float>(count * (size + c.separation) - c.separation + 2 * c.frame);
+            };
+            nest.job.add_plate("STOCK", span(c.length, c.columns), span(c.width, c.rows));
+            nest.start();
+
+            EXPECT_EQ(nest.fill({.method = method, .part = 1}), c.columns * c.rows) << c.length << " " << method;
+            EXPECT_LE(nest.extent().ymax - nest.extent().ymin, span(c.width, c.rows) - 2 * c.frame + const_.TOL);
+        }
+    }
+}
+
+TEST(Windows, AHeldSideKeepsTheNestFromGrowingPastIt) {
+    Placing nest;
+    nest.add_part({oracle::rectangle(100, 100)});
+    nest.job.add_plate("STOCK", 2000, 200);
+    nest.start([] { cfiles.SW015 = 3; });
+
+    EXPECT_EQ(nest.fill({.part = 1}, 6), 6);
+    EXPECT_NEAR(nest.extent().xmin, 0, const_.TOL);
+    EXPECT_NEAR(nest.extent().ymin, 0, const_.TOL);
+}
+
+TEST(Windows, SearchRectanglesFindAsMuchRoomAndKeepTheSpacing) {
+    Placing nest;
+    nest.add_part({oracle::rectangle(100, 100)});
+    nest.job.add_plate("STOCK", 850, 430);
+    nest.start([] { cfiles.SW045 = 1; });
+
+    EXPECT_EQ(nest.fill({.part = 1}), 32);
+    EXPECT_TRUE(nest.keeps_spacing());
+}
+
+TEST(Grid, PartsLieInCellsThatAreFreeOfEveryLoop) {
+    for (const bool on_remnant : {false, true}) {
+        Placing nest;
+        const oracle::Shape remnant{oracle::rectangle(1000, 500), {oracle::rectangle(200, 200, 300, 100)}};
+        nest.add_part({oracle::rectangle(60, 40)});
+        Fields& plate = on_remnant ? nest.job.add_remnant("R1", figure_of(remnant)) : nest.job.add_plate("G", 1000, 500);
+        plate.set("ClampList", "0:0:200:125:0:0;G");
+        nest.start();
+
+        // The pitches leave each pick a loop of its own.
+        EXPECT_GE(nest.fill({.method = 5, .part = 1}), 9);
+        EXPECT_TRUE(nest.keeps_spacing());
+        for (int pick = 1; pick <= cpick.picks(); ++pick) {
+            EXPECT_LE(off_grid(nest.pose(pick).x, 200), const_.TOL);
+            EXPECT_LE(off_grid(nest.pose(pick).y - nest.pose(1).y, 125), const_.TOL);
+            EXPECT_TRUE(!on_remnant || oracle::clearance_inside(remnant, nest.placed(pick)) > 4.9);
+        }
+    }
+}
+
+TEST(Grid, ThePartsCommentShiftsItsColumnsAndRows) {
+    struct Case {
+        const char* comment;
+        Point first;
+    };
+    for (const Case& c : {Case{"", {0, -40}},
+                          {"T;F;-15", {-35, -40}},
+                          {"F;T;0;45", {-15, -40}},
+                          {"F;F;0;0;0;F;F;0;-7", {0, 7}},
+                          {"F;F;0;0;0;F;T", {0, 0}}}) {
+        Placing nest;
+        nest.add_part({oracle::rectangle(60, 40)}).set("Comment", c.comment);
+        nest.job.add_plate("G", 1000, 500).set("ClampList", "0:0:50:100:0:0;G");
+        nest.start();
+
+        ASSERT_TRUE(nest.place({.part = 1})) << c.comment;
+        EXPECT_LE(off_grid(nest.pose(1).x - c.first.x, 50), const_.TOL) << c.comment;
+        EXPECT_LE(off_grid(nest.pose(1).y - c.first.y, 100), const_.TOL) << c.comment;
+    }
+}
+
+TEST(Grid, APitchTooFineToSearchIsReported) {
+    Placing nest;
+    nest.add_part({oracle::rectangle(60, 40)});
+    nest.job.add_plate("G", 1000, 500).set("ClampList", "0:0:0.05:0.05:0:0;G");
+    nest.start();
+
+    EXPECT_EQ(nest.fill({.part = 1}), 1);
+    EXPECT_THAT(nest.job.error_log(), ::testing::HasSubstr("CLPGRD: GRID PITCH TOO FINE"));
+}
+
+using GridSnap = CoreTest;
+
+TEST_F(GridSnap, GoesTowardZeroUnlessOnALine) {
+    EXPECT_FLOAT_EQ(RELRND(2.5f, 0, 1), 2);
+    EXPECT_FLOAT_EQ(RELRND(2.9995f, 0, 1), 2.9995f);
+    EXPECT_FLOAT_EQ(RELRND(7, 1.5f, 2), 6.5f);
+    EXPECT_FLOAT_EQ(RELRND(-2.5f, 0, 1), -2);
+}
+
+}  // namespace
+}  // namespace korvane::test
