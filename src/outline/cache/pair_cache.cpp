@@ -8,6 +8,7 @@
 #include "outline/cache/pair_file.h"
 #include "pcksav.h"
 #include "platform/units.h"
+#include "outline/orientations.h"
 #include "prtsav.h"
 
 namespace korvane {
@@ -16,7 +17,6 @@ namespace korvane {
 // reflected as a whole.
 namespace {
 
-constexpr int kQuarterTurnBits = 15;
 constexpr float kMirrorMark = 720;  ///< added to an angle in [0, 360)
 
 /// Record 1 of the file.
@@ -35,13 +35,13 @@ int orientation_count(int mask) {
 }
 
 /// One orientation of the moving part, with its sub-index entry in memory.
-struct Orientation {
+struct IndexedSet {
     int set;
     float angle;  ///< marked when the part is mirrored
     int entry;
 };
 
-/// Whether `visit(const Orientation&)` holds for all orientations of the pair, taken in the order of the loop sets.
+/// Whether `visit(const IndexedSet&)` holds for all orientations of the pair, taken in the order of the loop sets.
 template <class Visit>
 bool all_orientations(const OutlinePair& pair, Visit&& visit) {
     if (orientation_count(pair.mask) == 0 || !is_open(mpsave.MUNIT)) return false;
@@ -54,7 +54,7 @@ bool all_orientations(const OutlinePair& pair, Visit&& visit) {
         // In a mirror the angle between the two runs the other way.
         const double between = mirrored ? pair.object.angle - angle : angle - pair.object.angle;
         const std::optional<int> entry = SBPRTB(pair.object.key, pair.hole, marked(between, mirrored != pair.object.mirrored), name_slot);
-        if (!entry || !visit(Orientation{++set, marked(angle, mirrored), *entry})) return false;
+        if (!entry || !visit(IndexedSet{++set, marked(angle, mirrored), *entry})) return false;
     }
     return true;
 }
@@ -83,12 +83,12 @@ void start_from(const FileHeader& header) {
 }  // namespace
 
 bool SRCHPT(const OutlinePair& pair) {
-    return all_orientations(pair, [&](const Orientation& at) { return holds_outline(at.entry, pair.fingerprint); });
+    return all_orientations(pair, [&](const IndexedSet& at) { return holds_outline(at.entry, pair.fingerprint); });
 }
 
 void SAVPRT(const OutlinePair& pair, PointStore& store) {
     if (store.set_count() != orientation_count(pair.mask)) return;
-    all_orientations(pair, [&](const Orientation& at) {
+    all_orientations(pair, [&](const IndexedSet& at) {
         if (holds_outline(at.entry, pair.fingerprint)) return true;
         prtsav.SANG[at.entry] = at.angle;
         prtsav.SXOFF[at.entry] = offset_of(pair).x;
@@ -102,7 +102,7 @@ void SAVPRT(const OutlinePair& pair, PointStore& store) {
 
 bool RSTPRT(const OutlinePair& pair, PointStore& store) {
     INTSHP(store);
-    const bool restored = all_orientations(pair, [&](const Orientation& at) {
+    const bool restored = all_orientations(pair, [&](const IndexedSet& at) {
         const Matrix placement = placement_matrix(at.angle, is_mirrored(at.angle), offset_of(pair));
         const bool reflects = is_mirrored(at.angle) != is_mirrored(prtsav.SANG[at.entry]);
         return LDABOL(store, at.entry, pair.fingerprint, MAMULT(unplacement(at.entry), placement), reflects);

@@ -11,6 +11,7 @@
 #include "lether.h"
 #include "outline/cache/cache.h"
 #include "platform/units.h"
+#include "outline/orientations.h"
 #include "svcom.h"
 
 namespace korvane {
@@ -19,7 +20,6 @@ namespace korvane {
 namespace {
 
 constexpr int kFirstPage = 1;
-constexpr float kSameAngle = 0.001f;  ///< degrees
 constexpr int kMostRecords = 1 << 18;
 constexpr int kKeyWidth = 20;
 

@@ -3,12 +3,10 @@
 
 #include "outline/free_area/free_area.h"
 #include "outline/spacing/spacing.h"
+#include "outline/orientations.h"
 #include "platform/plane.h"
 
 namespace korvane {
-
-/// Angles this close, in degrees, give the same outline.
-inline constexpr float kSameAngle = 0.001f;
 
 /// How a pick lies.
 struct PickPose {

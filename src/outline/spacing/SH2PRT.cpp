@@ -17,13 +17,13 @@
 #include "lashps.h"
 #include "outline/cache/cache.h"
 #include "outline/merging/merging.h"
+#include "outline/orientations.h"
 #include "outline/spacing/spacing.h"
 
 namespace korvane {
 namespace {
 
 constexpr int kKeyLength = 20;
-constexpr float kSameAngle = 0.001f;
 
 /// One contour of the object, and how the moving part keeps clear of it.
 struct ObjectContour {

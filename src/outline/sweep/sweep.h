@@ -13,30 +13,12 @@
 #include "foundation/geometry/breaks/breaks.h"
 #include "foundation/geometry/transforms/transforms.h"
 #include "foundation/geometry/vectors/vectors.h"
+#include "outline/orientations.h"
 #include "platform/plane.h"
 
 namespace korvane {
 
 inline constexpr int kSweepPasses = 4;  ///< upright, turned a quarter, and the same mirrored
-
-/// One orientation that a mask allows.
-struct Orientation {
-    bool mirrored;
-    int quarter_turns;
-
-    constexpr int pass() const { return (mirrored ? 2 : 0) + quarter_turns % 2; }
-};
-
-/// Calls `visit(Orientation)` in the order of the loop sets.
-template <class Visit>
-void for_each_orientation(int mask, Visit&& visit) {
-    constexpr int kAllTurns = 15;
-    for (const bool mirrored : {false, true}) {
-        for (int turns = 0; turns < 4 && (!mirrored || mask > kAllTurns); ++turns) {
-            if (mask & (1 << turns)) visit(Orientation{mirrored, turns});
-        }
-    }
-}
 
 /// How each pass sees the path.
 class SweepFrame {

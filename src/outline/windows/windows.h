@@ -6,19 +6,16 @@
 
 #include "bpicks.h"
 #include "platform/arrays.h"
+#include "outline/orientations.h"
 #include "platform/plane.h"
 
 namespace korvane {
 
 class PointStore;
 
-inline constexpr int kQuarterTurnBits = 15;
-
 /// One orientation of the part at the angle being tried.
-struct OrientationTry {
+struct OrientationTry : Orientation {
     int number = 0;  ///< of its loop set and of its window
-    int quarter_turns = 0;
-    bool mirrored = false;
     Box box;  ///< of the part, relative to its reference point
 };
 
@@ -26,14 +23,11 @@ struct OrientationTry {
 template <class Visit>
 void for_each_try(int mask, Visit&& visit) {
     int number = 0;
-    for (const bool mirrored : {false, true}) {
-        if (mirrored && mask <= kQuarterTurnBits) break;
-        Box box = mirrored ? bpicks.PMBOX : bpicks.PBOX;
-        for (int turns = 0; turns < 4; ++turns) {
-            if ((mask >> turns & 1) != 0) visit(OrientationTry{++number, turns, mirrored, box});
-            box = {-box.ymin, box.xmax, -box.ymax, box.xmin};
-        }
-    }
+    for_each_orientation(mask, [&](Orientation orientation) {
+        Box box = orientation.mirrored ? bpicks.PMBOX : bpicks.PBOX;
+        for (int turn = 0; turn < orientation.quarter_turns; ++turn) box = {-box.ymin, box.xmax, -box.ymax, box.xmin};
+        visit(OrientationTry{orientation, ++number, box});
+    });
 }
 
 /// Fills the placement lists from the free area. `outlined` says that the container is a hole or a remnant, whose own
