@@ -46,7 +46,9 @@ TEST_F(PairOutline, AwkwardShapesKeepTheirSpacing) {
     const Ring with_hair{{0, 0}, {0, 4}, {2, 4}, {3, 6}, {2, 8}, {3, 6}, {2, 4}, {4, 4}, {4, 0}};
     const Ring sliver = rectangle(9, 0.00001);
     const Ring pinched{{0, 0}, {0, 4}, {2, 2}, {4, 4}, {4, 0}, {2, 2}};
-    const std::vector<Ring> shapes{oracle::spike(6, 30),
+    const Ring twisted{{0, 0}, {0, 3}, {2.001, 3}, {2.001, 3.001}, {2, 3.001}, {2, 2.999}, {4, 3}, {4, 0}};
+    const std::vector<Ring> shapes{twisted,
+                                   oracle::spike(6, 30),
                                    oracle::spike(8, 0.5),
                                    short_step,
                                    with_hair,

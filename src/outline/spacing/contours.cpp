@@ -75,6 +75,16 @@ Ring flattened(PointView points, double tolerance) {
     return corners;
 }
 
+bool inset_crosses_itself(const Ring& ring, double depth) {
+    Chains inset;
+    append_inset(ring, depth, 0, inset.corners);
+    inset.close_chain();
+    Crossings crossings;
+    crossings.reset(depth);
+    break_at_self_crossings(inset, crossings);
+    return crossings.doubtful || !crossings.junctions.empty();
+}
+
 /// Whether the material has a hair, a needle or a neck so fine, or crosses itself so, that a union would take the seam
 /// between two of its sweeps for an exact fit.
 bool is_frail(const Ring& ring, double tolerance) {
@@ -84,13 +94,8 @@ bool is_frail(const Ring& ring, double tolerance) {
         const Bend bend(ring, index);
         if (bend.doubles_back(2 * tolerance) || (bend.cosine() < kNeedle && bend.sine() < 0)) return true;
     }
-    Chains inset;
-    append_inset(ring, tolerance, 0, inset.corners);
-    inset.close_chain();
-    Crossings crossings;
-    crossings.reset(tolerance);
-    break_at_self_crossings(inset, crossings);
-    return crossings.doubtful || !crossings.junctions.empty();
+    constexpr double kHardlyInset = 1.0 / 64;
+    return inset_crosses_itself(ring, tolerance) || inset_crosses_itself(ring, kHardlyInset * tolerance);
 }
 
 /// The ring with its material a little thicker all over, and without the loops that it makes within that material.
@@ -142,9 +147,8 @@ void append_path_corner(const Ring& ring, std::size_t index, double spacing, Rin
     const double rise = std::abs(bend.sine());
     const double run = 1 + bend.cosine();  // the offsets meet rise / run spacings from their ends
 
-    const bool doubles_back = bend.doubles_back(const_.TOL);
-    if (bend.sine() <= 0 || doubles_back) {
-        if (!doubles_back && rise <= kLongestMitre * run) return path.push_back(end + bend.in * (spacing * rise / run));
+    if (bend.sine() <= 0) {
+        if (run > 0 && rise <= kLongestMitre * run) return path.push_back(end + bend.in * (spacing * rise / run));
         path.push_back(end + bend.in * spacing);
         path.push_back(next_start - bend.out * spacing);
     } else if (spacing * rise <= bend.shorter * std::min(run, 1.0)) {
@@ -171,7 +175,10 @@ std::optional<PointList> sweepable_contour(PointView contour, bool inner, double
 
 std::vector<Vector> offset_path(PointView contour, double spacing, double tolerance) {
     Ring ring = flattened(directed(contour, true, tolerance), tolerance);
-    if (ring.size() == 1) ring.push_back(ring[0] + Vector{2 * tolerance, 0});
+    if (spacing <= const_.TOL && ring.size() > 1) return ring;
+
+    // At a hair or a tiny twist the offset would go round the wrong way, and leave a gap as wide as the spacing.
+    ring = flattened(*sweepable_contour(contour, false, tolerance), tolerance);
     if (spacing <= const_.TOL) return ring;
 
     Ring path;
