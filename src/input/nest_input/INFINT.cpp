@@ -34,7 +34,7 @@ void forget_previous_nest() {
 NestSource choose_source(int unit, std::string_view nest) {
     const std::string_view batch_file = trimmed(BRIDGE.BATFIL.field().substr(0, kLongestPath));
     kq3bin.BATCH = file_exists(batch_file);
-    const std::string path = kq3bin.BATCH ? std::string(batch_file) : nest_file_path("INF", nest);
+    const std::string path = kq3bin.BATCH ? std::string(batch_file) : job_file_path("INF", nest);
     trace(kq3bin.BATCH ? "Using batch input file " : "Using  vxm  input file ", path);
     return {unit, std::string(nest), path, kq3bin.BATCH};
 }

@@ -13,7 +13,7 @@ namespace korvane {
 inline constexpr int kListHeaderLines = 4;
 
 /// The path of one of a nest's three files: `prefix` goes before the last component of the nest's name, ".DAT" after.
-std::string nest_file_path(std::string_view prefix, std::string_view nest);
+std::string job_file_path(std::string_view prefix, std::string_view nest);
 
 /// Reads a nest's input and echoes it in the JSON report. When `BRIDGE.BATFIL` names a file, that replaces all three
 /// files. False, after a warning, when the nest cannot be run.

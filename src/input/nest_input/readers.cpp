@@ -84,7 +84,7 @@ bool is_safe_nest_name(std::string_view name) {
     return false;
 }
 
-std::string nest_file_path(std::string_view prefix, std::string_view nest) {
+std::string job_file_path(std::string_view prefix, std::string_view nest) {
     nest = trimmed(nest);
     const std::size_t name_start = nest.find_last_of("/\\") + 1;
     return data_path(concat(nest.substr(0, name_start), prefix, nest.substr(name_start), ".DAT"));
@@ -92,7 +92,7 @@ std::string nest_file_path(std::string_view prefix, std::string_view nest) {
 
 bool read_list(const NestSource& source, JobList list, const std::function<bool(std::string_view)>& take) {
     const bool of_parts = list == JobList::Parts;
-    const std::string path = source.is_batch ? source.path : nest_file_path(of_parts ? "PRT" : "PLT", source.nest);
+    const std::string path = source.is_batch ? source.path : job_file_path(of_parts ? "PRT" : "PLT", source.nest);
     const auto refuse = [&](std::string_view action) {
         warn("INFINT: CAN NOT ", action, of_parts ? " PART" : " PLATE", " INPUT FILE:", path);
         return false;

@@ -75,7 +75,7 @@ void count_single_pieces() {
 void STATNS(std::string_view nest, int unit) {
     STAINT(data_path("STATICNEST.DAT"), unit);
     if (stanest.SNCNT == 0) return;
-    PRTLINT(nest_file_path("PRT", nest), unit);
+    PRTLINT(job_file_path("PRT", nest), unit);
 
     const std::vector<int> static_rows = mark_static_nests();
     if (!stanest.SNFLAG) return;
