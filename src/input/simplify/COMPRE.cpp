@@ -94,6 +94,14 @@ private:
         }
     }
 
+    /// Overlapping edges give a point on the outline, not outside it. That may lose the tip of a needle, and along a
+    /// dense curve the losses add up.
+    bool cuts_in(Point corner, std::size_t at, float height) const {
+        const float limit = const_.TOL2 / 4;
+        return !coincide(corner, candidate_.point, limit) || !coincide(corner, points_[at], limit) ||
+               ANYH(anchor_, at, height, limit);
+    }
+
     /// Puts the meeting point of the edge before the candidate and the edge after this point in place of both.
     bool try_corner(std::size_t at, float height) {
         const Intersections meeting = LININT(Segment::line(anchor_.point, candidate_.point),
@@ -105,8 +113,7 @@ private:
         if (distance > tolerance_ || !BTWN(corner.x, box_.xmin, box_.xmax) || !BTWN(corner.y, box_.ymin, box_.ymax)) {
             return false;
         }
-        // Overlapping edges give a point on the outline, not outside it: along a dense curve the cuts would add up.
-        if (edges_overlap && ANYH(anchor_, at, height, const_.TOL2 / 2)) return false;
+        if (edges_overlap && cuts_in(corner, at, height)) return false;
         candidate_ = {corner, at};
         return true;
     }
