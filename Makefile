@@ -3,7 +3,7 @@
 COMPILER := g++ cmake ninja-build
 SOURCES = $(shell find include interface src tests $(wildcard bench examples) -name '*.cpp' -o -name '*.h' -o -name '*.c')
 
-.PHONY: release checked windows example example-programs test test-delivery format check-format clean
+.PHONY: release checked windows example example-programs test test-delivery index format check-format clean
 
 release:  ## build/release/libZORKorvane.so
 	@tools/need $(COMPILER)
@@ -35,6 +35,10 @@ test-delivery: example-programs windows  ## the installed package and the Window
 test: checked  ## the test suite, in the checked build
 	@cmake --build build/checked
 	@ctest --test-dir build/checked --parallel $$(nproc) --output-on-failure --progress
+
+index:  ## docs/index.md, from the comments of the routines and records
+	@tools/need python3
+	@tools/make-index >docs/index.md
 
 format:
 	@tools/need clang-format
