@@ -8,8 +8,8 @@
 #include "foundation/geometry/contours/contours.h"
 #include "foundation/geometry/vectors/vectors.h"
 #include "foundation/text/text.h"
-#include "platform/clock.h"
 #include "results/reports/reports.h"
+#include "sheet/information/information.h"
 #include "tools.h"
 
 namespace korvane {
@@ -22,22 +22,6 @@ constexpr int kUnlimitedSpeed = 1000000;
 
 /// A left-right arrow in code page 437.
 constexpr char kMirrorSign = 0x1D;
-
-std::string date_text(const DateTime& moment) {
-    if (!cfiles.SW026 && !cinfrm.NSTDAT.blank() && cinfrm.NSTDAT != "00/00/00") {
-        return padded(cinfrm.NSTDAT.field(), kDateWidth);
-    }
-    return Line().i(moment.day, 2, 2).a("/").i(moment.month, 2, 2).a("/").i(moment.year % 100, 2, 2).str();
-}
-
-std::string time_text(const DateTime& moment) {
-    if (!cfiles.SW026 && !cinfrm.NSTTIM.blank() && cinfrm.NSTTIM != "00:00:00.00") {
-        return padded(cinfrm.NSTTIM.field(), kDateWidth);
-    }
-    Line time;
-    time.i(moment.hour, 2, 2).a(":").i(moment.minute, 2, 2).a(":").i(moment.second, 2, 2);
-    return time.a(".").i(moment.millisecond / 10, 2, 2).str();
-}
 
 std::string separation_text() {
     std::string text = RELSTR(cinfrm.SEPWRK);
@@ -62,10 +46,11 @@ FixedText<8> grain_text() {
 int shown_speed(int speed) { return speed >= kUnlimitedSpeed ? 0 : speed; }
 
 std::array<std::string, 3> heading_lines() {
-    const DateTime moment = now();
+    const std::string date = padded(shown_nest_date(), kDateWidth);
+    const std::string time = padded(shown_nest_time(), kDateWidth);
     return {concat("  NESTNAME:", at_least_a_blank(cinfrm.NSTNAM.field())),
             concat("  MATERIAL_ID:", cinfrm.MATRL.trimmed()),
-            concat("  DATE:", trimmed(date_text(moment)), " TIME:", trimmed(time_text(moment)))};
+            concat("  DATE:", trimmed(date), " TIME:", trimmed(time))};
 }
 
 /// A line of up to three settings. Each call writes a label and stops where its value goes.
