@@ -20,7 +20,7 @@ protected:
         const std::vector<Figure> figures = read_figures(folder / "JOB7_001.VXM");
         std::vector<float> heights;
         for (std::size_t index = 1; index + 1 < figures.size(); ++index) {
-            heights.push_back(figures[index].contours.front().box.ymin);
+            heights.push_back(figures[index].contours.front().facts.box.ymin);
         }
         return heights;
     }

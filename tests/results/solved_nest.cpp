@@ -48,7 +48,7 @@ void set_parameters() {
     cinfrm.BESTAN = 1;
     cinfrm.NSTCLK = 5400;
     tools.TOOLNM[1] = "PLASMA";
-    cmach = {};
+    cmach = Machine();
     cmach.MCHNAM = "TABLE1";
     cmach.BURDEN = 40;
     cmach.OPRATE = 20;
@@ -56,11 +56,11 @@ void set_parameters() {
 }
 
 void lay_out_tables() {
-    ckits = {};
-    ckpls = {};
+    ckits = PartTable();
+    ckpls = PlateTable();
     ckprs = {};
     cpqty = {};
-    cpick = {};
+    cpick = PickStore();
     ckits.PTFRST = 1;
     ckpls.PLFRST = 1001;
     ckprs.SHFRST = 2001;

@@ -67,7 +67,7 @@ TEST_F(WholeJob, WritesEveryFileAndTheirFiguresAgree) {
     EXPECT_EQ(ordered, 9);
     EXPECT_EQ(INTTOK(lines_of(job.read("data/nestedit.DAT")).at(0), ',', 4),
               static_cast<int>(numbers_after(json, "\"NestingEfficiency\"").at(0)));
-    EXPECT_THAT(job.read("data/NESTLIS.LIS"), ::testing::ContainsRegex("\"0003\".*\"SCHD-STAG\".*\"No\""));
+    EXPECT_THAT(job.read("data/NESTLIS.LIS"), ::testing::ContainsRegex("\"0003\".*\"SCHD/STAG\".*\"No\""));
     EXPECT_EQ(std::stoi(job.read("data/REMNANT.POS")), 501);
 }
 
