@@ -1,4 +1,5 @@
 // Every result file of one small nest, byte for byte.
+#include "WARNIN.h"
 #include "cfiles.h"
 #include "input/tables/tables.h"
 #include "results/solved_nest.h"
@@ -34,7 +35,8 @@ protected:
         leave(beam, 2);
 
         cfiles.SHTOUT = 1;
-        write_file(folder / "NESTLIS.LIS", R"("JOB7","J7.INF","0001","000000","000000","SCHD","000000","000000","YES")");
+        write_file(folder / "NESTLIS.LIS",
+                   R"("JOB7","J7.INF","0001","000000","000000","SCHD","000000","000000","YES")");
         write_results();
     }
 };
@@ -171,7 +173,7 @@ TEST_F(SmallNest, TextReport) {
 |                                                                              |
 |==============================================================================|
 )"));
-    EXPECT_EQ(error_log(), "");
+    EXPECT_FALSE(WARNIN.WARNFL);
 }
 
 TEST_F(SmallNest, HtmlReport) {
@@ -486,38 +488,45 @@ TEST_F(SmallNest, ListsAndCounters) {
 }
 
 TEST_F(SmallNest, KeyLinesAndTaskFiles) {
-    EXPECT_THAT(read("JOB7_001.TXT"), ::testing::StartsWith("InventoryDims=100x50\nInventoryID=A36\nSheetQuantity=  2\nSortID=7\n["));
+    EXPECT_THAT(read("JOB7_001.TXT"),
+                ::testing::StartsWith("InventoryDims=100x50\nInventoryID=A36\nSheetQuantity=  2\nSortID=7\n["));
 
     const auto in_one_line = [this](std::string_view name) {
         std::string text = read(name);
         std::ranges::replace(text, '\n', '|');
         return text;
     };
-    EXPECT_EQ(in_one_line("JOB7.001.tsk"), "JOB7.001|78.|2|1|0|0.0|0|3.|1.|2.|4.|4|1|0|STEEL|2|0|0|0|100.|50.|0.5|0|0|0.|100.|"
-"50.|78.|3|0|2|0|0|1|1|0.|1|2|5|R&D <RIG>,PANEL,ORDER-0000012345,1,2,2.5,400,B3| ,TAB, ,2,1,0.,-5,D1|EOF|");
-    EXPECT_EQ(in_one_line("JOB7.002.tsk"), "JOB7.002|1.2|1|1|1|0.0|0|3.|1.|2.|4.|4|1|0|STEEL|2|0|0|0|100.|50.|0.5|0|1|2191.3828|"
-"12.|50.|9.7208|1|0|1|0|0|1|1|0.|1|2|5| ,TAB, ,1,1,0.,-5,E5|EOF|");
+    EXPECT_EQ(
+        in_one_line("JOB7.001.tsk"),
+        "JOB7.001|78.|2|1|0|0.0|0|3.|1.|2.|4.|4|1|0|STEEL|2|0|0|0|100.|50.|0.5|0|0|0.|100.|"
+        "50.|78.|3|0|2|0|0|1|1|0.|1|2|5|R&D <RIG>,PANEL,ORDER-0000012345,1,2,2.5,400,B3| ,TAB, ,2,1,0.,-5,D1|EOF|");
+    EXPECT_EQ(in_one_line("JOB7.002.tsk"),
+              "JOB7.002|1.2|1|1|1|0.0|0|3.|1.|2.|4.|4|1|0|STEEL|2|0|0|0|100.|50.|0.5|0|1|2191.3828|"
+              "12.|50.|9.7208|1|0|1|0|0|1|1|0.|1|2|5| ,TAB, ,1,1,0.,-5,E5|EOF|");
 }
 
 TEST_F(SmallNest, SchedulerFiles) {
-    EXPECT_THAT(plate_records(), ElementsAre(R"("JOB7","STEEL","RACK;A36;7"," ",100.,50.,   2,2.,"STRAIGHT","100x50",   1,)"
-R"("STAG",1.,2.,3.,4.,0.,"No "," ")",
-R"("JOB7","STEEL","RACK;A36;7"," ",100.,50.,   1,2.,"STRAIGHT","100x50",   2,)"
-R"("RJCT",1.,2.,3.,4.,0.,"No "," ")",
-R"("JOB7","STEEL","RACK;A36;7","STR-0501",87.875,50.,   1,2.,"STRAIGHT","100x50",)"
-R"(  -2,"RJCT",1.,2.,3.,4.,0.,"No "," ")"));
-    EXPECT_THAT(order_records(), ElementsAre(R"("JOB7","R&D <RIG>","LEFT\SIDE","PANEL",     2,010100,"ORDER-0000012345", 0400,)"
-R"("STAG", 001)",
-R"("JOB7","R&D <RIG>","LEFT\SIDE","PANEL",     2,010100,"ORDER-0000012345", 0400,)"
-R"("STAG", 001)",
-R"("JOB7"," "," ","TAB",     2,010100," ", 1005,"STAG", 001)",
-R"("JOB7"," "," ","TAB",     1,010100," ", 1005,"RJCT", 002)"));
-    EXPECT_THAT(records("ORDSCD.TMP", 368), ElementsAre(R"("JOB7","STEEL",0,0,0,000000,000000,000000," ","SCHD",".59  ",  4,"JOB7","STEEL",)"
-R"(0,0,0, 2,  1,"--->    ","SCHD",".59  ",  4)",
-R"("JOB7","STEEL",0,0,0,000000,000000,000000," ","STAG",".18  ",  2,"JOB7","STEEL",)"
-R"(0,0,0, 2,  1,"--->    ","STAG",".18  ",  2)",
-R"("JOB7","STEEL",0,0,0,000000,000000,000000," ","RJCT",".11  ",  1,"JOB7","STEEL",)"
-R"(0,0,0, 2,  1,"--->    ","RJCT",".11  ",  1)"));
+    EXPECT_THAT(plate_records(),
+                ElementsAre(R"("JOB7","STEEL","RACK;A36;7"," ",100.,50.,   2,2.,"STRAIGHT","100x50",   1,)"
+                            R"("STAG",1.,2.,3.,4.,0.,"No "," ")",
+                            R"("JOB7","STEEL","RACK;A36;7"," ",100.,50.,   1,2.,"STRAIGHT","100x50",   2,)"
+                            R"("RJCT",1.,2.,3.,4.,0.,"No "," ")",
+                            R"("JOB7","STEEL","RACK;A36;7","STR-0501",87.875,50.,   1,2.,"STRAIGHT","100x50",)"
+                            R"(  -2,"RJCT",1.,2.,3.,4.,0.,"No "," ")"));
+    EXPECT_THAT(order_records(),
+                ElementsAre(R"("JOB7","R&D <RIG>","LEFT\SIDE","PANEL",     2,010100,"ORDER-0000012345", 0400,)"
+                            R"("STAG", 001)",
+                            R"("JOB7","R&D <RIG>","LEFT\SIDE","PANEL",     2,010100,"ORDER-0000012345", 0400,)"
+                            R"("STAG", 001)",
+                            R"("JOB7"," "," ","TAB",     2,010100," ", 1005,"STAG", 001)",
+                            R"("JOB7"," "," ","TAB",     1,010100," ", 1005,"RJCT", 002)"));
+    EXPECT_THAT(records("ORDSCD.TMP", 368),
+                ElementsAre(R"("JOB7","STEEL",0,0,0,000000,000000,000000," ","SCHD",".59  ",  4,"JOB7","STEEL",)"
+                            R"(0,0,0, 2,  1,"--->    ","SCHD",".59  ",  4)",
+                            R"("JOB7","STEEL",0,0,0,000000,000000,000000," ","STAG",".18  ",  2,"JOB7","STEEL",)"
+                            R"(0,0,0, 2,  1,"--->    ","STAG",".18  ",  2)",
+                            R"("JOB7","STEEL",0,0,0,000000,000000,000000," ","RJCT",".11  ",  1,"JOB7","STEEL",)"
+                            R"(0,0,0, 2,  1,"--->    ","RJCT",".11  ",  1)"));
     EXPECT_EQ(read("JOB7_001.CUT"), block(R"(
 "R&D <RIG>","LEFT\SIDE","PANEL","ORDER-0000012345",  1,  2,  1,2467.8662
 "R&D <RIG>","LEFT\SIDE","PANEL","ORDER-0000012345",  1,  2,  1,2467.8662
