@@ -116,6 +116,17 @@ TEST_F(ExchangeMethod, APartWithARejectedPieceIsLeftOutAndTheRestExchangedAgain)
     EXPECT_EQ(verdict.made.at("B"), 4);
 }
 
+TEST_F(ExchangeMethod, WhenEveryPartHasARejectedPieceTheLastAnswerStands) {
+    job.nest().plates[0].set("Quantity", 1);
+    run_outside_program = [this] {
+        write_file(job.path("data/JOB1.ERR"), "Polygon 0 Terminating\nPolygon 7 Terminating\n");
+        answer_with_a_row();
+    };
+    run();
+    EXPECT_EQ(exchanges, 1);
+    EXPECT_EQ(judge(job).made.at("A"), 4);
+}
+
 TEST_F(ExchangeMethod, ARejectionOfNoKnownPieceDoesNotRepeatForEver) {
     run_outside_program = [this] {
         write_file(job.path("data/JOB1.ERR"), "Error in the licence\nPolygon 99 Terminating\n");

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "cfiles.h"
 #include "support/job.h"
 #include "support/judge.h"
 
@@ -70,17 +71,17 @@ TEST_F(Strips, TheReservedCornerStaysFreeEvenOfFillers) {
 }
 
 TEST_F(Strips, APartTakesOnlyTheQuarterTurnThatItMay) {
-    for (const auto& [turn, other] : {std::pair{"Rotate90", "Rotate270"}, {"Rotate270", "Rotate90"}}) {
+    for (const auto& [turn, other] : {std::pair{"Grain90", "Grain270"}, {"Grain270", "Grain90"}}) {
         job.add_part(turn, polygon({{0, 0}, {0, 300}, {60, 0}})).set(turn, true).set(other, false);
     }
-    job.add_part("FIXED", rectangle(60, 300)).set("Rotate90", false).set("Rotate270", false);
+    job.add_part("FIXED", rectangle(60, 300)).set("Grain90", false).set("Grain270", false);
     job.add_plate("STOCK", 1000, 100);
     const Verdict verdict = nest();
     ASSERT_TRUE(verdict.sound());
     EXPECT_EQ(verdict.left.at("FIXED"), 1);
     ASSERT_EQ(verdict.sheets.at(0).parts.size(), 2u);
     for (const PlacedPart& part : verdict.sheets[0].parts) {
-        EXPECT_NEAR(std::fmod(part.pose.degrees + 360, 360), part.name == "Rotate90" ? 90 : 270, 0.01);
+        EXPECT_NEAR(std::fmod(part.pose.degrees + 360, 360), part.name == "Grain90" ? 90 : 270, 0.01);
     }
 }
 
@@ -91,6 +92,33 @@ TEST_F(Strips, PiecesStayOnTheMaterialOfARemnant) {
     const Verdict verdict = nest();
     EXPECT_TRUE(verdict.sound());
     EXPECT_GE(verdict.made.at("TILE"), 15);
+}
+
+/// By the start corner.
+class StripsFromACorner : public Strips, public ::testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(All, StripsFromACorner, ::testing::Range(1, 5));
+
+TEST_P(StripsFromACorner, WhatIsLeftOfARemnantHoldsNoPart) {
+    job.set("MinimumRemnLength", 50).set("MinimumRemnWidth", 50).set("MinimumRemnArea", 2500);
+    job.set("SequenceList", "3;;;;;" + std::to_string(GetParam()));
+    job.add_part("TILE", rectangle(180, 180), 4);
+    job.add_remnant("R1", polygon({{150, 0}, {150, 390}, {0, 390}, {0, 400}, {1000, 400}, {1000, 0}}));
+    const Verdict verdict = nest();
+    ASSERT_TRUE(verdict.sound());
+    const JudgedSheet& sheet = verdict.sheets.at(0);
+    EXPECT_GT(sheet.remnant_length, 0);
+    const bool from_right = GetParam() == kStartTopRight || GetParam() == kStartBottomRight;
+    EXPECT_LE(sheet.remnant_length, from_right ? sheet.extent().xmin : 1000 - sheet.extent().xmax);
+}
+
+TEST_F(Strips, APartThatCannotFitDoesNotSetTheHeightOfTheStack) {
+    job.set("NumberOfStacks", 3);
+    job.add_part("UPRIGHT", rectangle(60, 300), 9).set("Grain90", false).set("Grain270", false);
+    job.add_part("PAIR", rectangle(50, 50), 2);
+    job.add_plate("STOCK", 1000, 100, 9);
+    const Verdict verdict = nest();
+    EXPECT_TRUE(verdict.sound());
+    EXPECT_EQ(verdict.made, (std::map<std::string, int>{{"PAIR", 2}}));
 }
 
 TEST_F(Strips, StacksAndLargeOrdersAreCountedExactly) {

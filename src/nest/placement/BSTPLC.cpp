@@ -46,17 +46,6 @@ void begin_placement(const PlacementRequest& request) {
     cpick.NBOX[cfiles.CURSLT] = Box{ckpls.PLTLEN[plate], ckpls.PLTWID[plate], 0, 0}.moved(origin);
 }
 
-void take_part_values(int slot) {
-    bpicks.BPWGT = ckits.OUTARE[slot];
-    bpicks.BPMEAS = ckits.AREA[slot];
-    bpicks.BPVAL = ckits.CUTLEN[slot] + ckits.MRKLEN[slot];
-    bpicks.BPCNT1 = ckits.PITEMS[slot] + ckits.NCTREC[slot];
-    bpicks.BPCNT2 = ckits.NSHREC[slot];
-    bpicks.BPDUP = ckits.PITEMS[slot];
-    bpicks.BPOCX = ckits.OUTCX[slot];
-    bpicks.BPOCY = ckits.OUTCY[slot];
-}
-
 /// At least 1. An end angle that the steps miss by rounding counts; angles beyond a full turn do not.
 int count_angles(const PlacementRequest& request, float step) {
     constexpr double kRounding = 1.0e-4;

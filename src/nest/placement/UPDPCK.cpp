@@ -31,10 +31,14 @@ void count_for_job(int part, int copies) {
     if (row->JOBUSE[slot] == 0) row->JOBUSE[slot] = cpick.PSNEST[cfiles.BSTSLT];
 }
 
-void take_copies(int part, int copies) {
-    count_for_job(part, copies);
+void lower_quantity(int part, int copies) {
     cpqty.QTOTAL[cfiles.CURSLT] -= copies;
     set_quantity(cfiles.CURSLT, part, quantity_of(cfiles.CURSLT, part) - copies);
+}
+
+void take_copies(int part, int copies) {
+    count_for_job(part, copies);
+    lower_quantity(part, copies);
 }
 
 /// A split part is made when its second half is placed. A half's own quantity is negative, and counts up.
@@ -94,9 +98,9 @@ void save_totals(int slot) {
     cmsplt.CSCNT2 = cpick.CNT2[slot];
 }
 
-void add_to_totals(int slot) {
+void add_to_totals(int slot, int torches_in_use) {
     const float copies = static_cast<float>(torches());
-    cpick.TRCMAX[slot] = std::max(cpick.TRCMAX[slot], to_int(double{1} * const_.NSTACK * ctorch.NTORCU));
+    cpick.TRCMAX[slot] = std::max(cpick.TRCMAX[slot], to_int(double{1} * const_.NSTACK * torches_in_use));
     cpick.PAREA[slot] += bpicks.BPMEAS;
     cpick.TRCVAL[slot] += copies * bpicks.BPVAL;
     cpick.CNT1[slot] = to_int(cpick.CNT1[slot] + double{copies} * bpicks.BPCNT1);
@@ -111,6 +115,8 @@ struct Contents {
     float& centre_y;
     float& weight;
 };
+
+Contents plate_contents(int slot) { return {cpick.NBOX[slot], cpick.CENX[slot], cpick.CENY[slot], cpick.WSUM[slot]}; }
 
 /// In a hole or on a remnant the box is anchored in the start corner of what it held before the first pick.
 void add_to_contents(const Contents& contents, bool first, bool outlined) {
@@ -132,6 +138,17 @@ void add_to_contents(const Contents& contents, bool first, bool outlined) {
 
 }  // namespace
 
+void take_part_values(int slot) {
+    bpicks.BPWGT = ckits.OUTARE[slot];
+    bpicks.BPMEAS = ckits.AREA[slot];
+    bpicks.BPVAL = ckits.CUTLEN[slot] + ckits.MRKLEN[slot];
+    bpicks.BPCNT1 = ckits.PITEMS[slot] + ckits.NCTREC[slot];
+    bpicks.BPCNT2 = ckits.NSHREC[slot];
+    bpicks.BPDUP = ckits.PITEMS[slot];
+    bpicks.BPOCX = ckits.OUTCX[slot];
+    bpicks.BPOCY = ckits.OUTCY[slot];
+}
+
 void UPDPCK(bool outlined) {
     take_from_quantities(bpicks.BPPART);
     pass_pitch_upward();
@@ -145,12 +162,35 @@ void UPDPCK(bool outlined) {
     } else {
         save_totals(slot);
     }
-    add_to_totals(slot);
+    add_to_totals(slot, ctorch.NTORCU);
     if (bpicks.BPAUX2 > 0) {
         add_to_contents({holcom.HBOX, holcom.HCENX, holcom.HCENY, holcom.HWSUM}, holcom.HWSUM < const_.TOL, true);
     } else {
-        add_to_contents({cpick.NBOX[slot], cpick.CENX[slot], cpick.CENY[slot], cpick.WSUM[slot]}, first, outlined);
+        add_to_contents(plate_contents(slot), first, outlined);
     }
+}
+
+void add_given_pick(const GivenPick& pick) {
+    const int part = part_slot(pick.part);
+    take_part_values(part);
+    bpicks.BPCX = ckits.CENX[part];
+    bpicks.BPCY = ckits.CENY[part];
+    bpicks.BPPART = pick.part;
+    bpicks.BPTRCH = pick.mirrored ? -1 : 1;
+    bpicks.BPAUX1 = bpicks.BPAUX2 = 0;
+    bpicks.BPX = pick.position.x;
+    bpicks.BPY = pick.position.y;
+    bpicks.BPANG = pick.degrees;
+    bpicks.BPSPC = 0;
+    bpicks.BPBOX = pick.box;
+
+    lower_quantity(pick.part, 1);
+    append_pick();
+    const int slot = cfiles.CURSLT;
+    const bool first = cpick.picks() == 1;
+    if (first) clear_totals(slot);
+    add_to_totals(slot, 1);
+    add_to_contents(plate_contents(slot), first, false);
 }
 
 }  // namespace korvane

@@ -23,6 +23,19 @@ struct PlacementRequest {
 /// Places the part in the candidate nest. False, with nothing stored, when a limit forbids it or it finds no room.
 bool BSTPLC(const PlacementRequest& request);
 
+/// One copy on the plate, whose place another nester chose.
+struct GivenPick {
+    int part;
+    Point position;
+    float degrees;
+    bool mirrored;
+    Box box;  ///< about the position
+};
+
+/// Appends it to the candidate nest, unchecked, and brings the quantities and totals up to date, but not the job
+/// counters.
+void add_given_pick(const GivenPick& pick);
+
 /// Makes this the request in `csave`. True when it is a new one, which drops the saved free areas.
 bool note_request(int part, int mask, float begin_angle, float end_angle);
 

@@ -38,6 +38,9 @@ bool BSTPCK(const OrientationTry& orientation, bool outlined);
 /// no pick of its container.
 bool VALDAT(const Box& part_box);
 
+/// Takes the area, the lengths and the counts of the part in a slot of the page in memory.
+void take_part_values(int slot);
+
 /// Appends the best pick to the candidate nest, and brings its quantities and totals up to date.
 void UPDPCK(bool outlined);
 

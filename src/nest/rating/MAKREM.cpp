@@ -21,9 +21,7 @@ struct Size {
 
 /// The piece of the plate that the nest uses up, margins included.
 Size used_size(const Box& extents, Size plate, bool is_remnant) {
-    // On a remnant the extents of a true-shape nest already reach the start corner.
-    const bool reaches_corner = is_remnant && cinfrm.MTHLST[1] != '8';
-    const float margins = reaches_corner ? edge_margin() : 2 * edge_margin();
+    const float margins = is_remnant && extents_reach_corner() ? edge_margin() : 2 * edge_margin();
     return {std::max(std::min(plate.length, static_cast<float>(cinfrm.MINUSL)), extents.length() + margins),
             std::max(std::min(plate.width, static_cast<float>(cinfrm.MINUSW)), extents.width() + margins)};
 }

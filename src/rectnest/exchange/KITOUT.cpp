@@ -1,13 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cinfrm.h"
 #include "const.h"
 #include "foundation/files/files.h"
-#include "foundation/geometry/contours/contours.h"
-#include "input/current_part/current_part.h"
 #include "input/geometry_file/geometry_file.h"
 #include "input/kit_files/kit_files.h"
+#include "input/mirroring/mirroring.h"
 #include "input/tables/tables.h"
 #include "platform/formats.h"
 #include "rectnest/exchange/contents.h"
@@ -18,26 +16,10 @@ namespace {
 constexpr float kSmallestHoleInches = 3;
 constexpr float kSmallestHoleMillimetres = 75;
 
-/// Whether the file has a shape that passes the side test of the input mode.
-bool passes_side_test() {
-    bool passes = false;
-    while (!passes && REDPRT(kPartFileUnit) == ReadStatus::Ok) {
-        passes = is_loadable_shape() && (cfiles.SW307 == 1 ? CONANY() : CONTOP());
-    }
-    rewind_unit(kPartFileUnit);
-    return passes;
-}
-
-bool lies_on_wrong_side() {
-    if (!cfiles.OPTW15) return false;
-    const bool passes = passes_side_test();
-    return cfiles.SW307 == 1 ? passes && (cinfrm.GRAIN & kGrainMirror) : !passes;
-}
-
 std::vector<PartOutline> outlines_of(std::string_view name, bool force_mirror) {
     const UnitGuard guard(kPartFileUnit);
     if (!open_part_file(kPartFileUnit, find_geometry_file(name))) return {};
-    const bool mirrored = lies_on_wrong_side() || force_mirror;
+    const bool mirrored = side_change(force_mirror, side_test(kPartFileUnit)) != SideChange::None;
     return LODALL(kPartFileUnit, mirrored).value_or(std::vector<PartOutline>());
 }
 

@@ -31,16 +31,11 @@ std::optional<float> position_before(std::string_view clamps, std::string_view s
     return RELTOK(before, ';', NUMTOK(before, ';'));
 }
 
-/// The strip nester keeps margins of its own, so of what is not usable only the trims are taken off here.
-float less_trims(float span, float first_trim, float second_trim) {
-    return span - (usable_span(0, 0, 0) - usable_span(0, first_trim, second_trim));
-}
-
 PlateExtras GTRCPL() {
     const int slot = cinfrm.MTHIDX;
     const Trims& trims = ckpls.TRIM[slot];
-    PlateExtras plate{.size = {less_trims(ckpls.PLTLEN[slot], trims.left, trims.right),
-                               less_trims(ckpls.PLTWID[slot], trims.top, trims.bottom)}};
+    PlateExtras plate{.size = {ckpls.PLTLEN[slot] - trim_excess(trims.left) - trim_excess(trims.right),
+                               ckpls.PLTWID[slot] - trim_excess(trims.top) - trim_excess(trims.bottom)}};
 
     const std::string_view clamps = pooled_text(ckpls.CLAMPL[slot]);
     const auto length = position_before(clamps, ";SL");
@@ -70,7 +65,7 @@ void read_options(std::string_view parameters) {
 
 }  // namespace
 
-void GTPRPL() {
+void GTPRPL(bool with_blocks) {
     const PlateExtras plate = GTRCPL();
     read_options(cfiles.PARLIN.field());
     parplt.EXTRON = plate.allowance.has_value();
@@ -83,7 +78,7 @@ void GTPRPL() {
     }
     const float margins = 2 * reccom.FRAME4 + reccom.KERF;
     const Size usable{plate.size.x - margins, plate.size.y - margins};
-    if (parplt.EXTRON) PARGRP(usable);
+    if (parplt.EXTRON && with_blocks) PARGRP(usable);
 
     // Cut to the plate, the reserved corner always fits and is always laid first.
     const bool reserves = plate.reserved.x > kSizeSlack && plate.reserved.y > kSizeSlack;

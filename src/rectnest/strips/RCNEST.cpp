@@ -65,15 +65,12 @@ bool parts_remain() {
     return std::ranges::any_of(parts, [](const Rectangle& rectangle) { return rectangle.RECQTY > 0; });
 }
 
-}  // namespace
-
-void RCNEST(int rectangles, int plates) {
+void nest_stored_rectangles(int plates, bool with_blocks) {
     gencom.pieces.clear();
     gencom.RCDIR = kLaidOtherwise;
-    parplt.NRECT = rectangles;
-    parplt.rectangles.resize(rectangles);
+    parplt.NRECT = parplt.rectangles.size();
     parplt.plates.resize(plates);
-    GTPRPL();
+    GTPRPL(with_blocks);
     PARSRT();
 
     int slot = 1;
@@ -85,6 +82,20 @@ void RCNEST(int rectangles, int plates) {
         if (!(besolu.BSCORE > 0)) return;
         slot = other_slot(slot);
         REPUPD(slot);
+    }
+}
+
+}  // namespace
+
+void RCNEST(int rectangles, int plates) {
+    parplt.rectangles.resize(rectangles);
+    const GrowingArray<Rectangle> stored = parplt.rectangles;
+    nest_stored_rectangles(plates, true);
+
+    // Blocks that find no room beside the reserved corner would hold their pieces back on every such plate.
+    if (gencom.pieces.empty() && parplt.NRECT > rectangles) {
+        parplt.rectangles = stored;
+        nest_stored_rectangles(plates, false);
     }
 }
 

@@ -12,8 +12,9 @@ inline constexpr float kSizeSlack = 0.001f;
 
 // Preparation.
 
-/// Reads the plate and the options; sizes the rectangles and the usable plate.
-void GTPRPL();
+/// Reads the plate and the options; sizes the rectangles and the usable plate. Blocks are made only for a
+/// plate with an allowance.
+void GTPRPL(bool with_blocks);
 
 /// Joins copies of a part into block rectangles, as many as fit the plate.
 void PARGRP(Size plate);

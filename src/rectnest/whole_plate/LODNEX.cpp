@@ -30,7 +30,10 @@ bool run_method() {
         PRSORT();
         const bool after_rejection = genetc.NREJ() > 0;
         const GrowingArray<int> left_out = genetc.PFLAG;
-        if (!PRNEST()) return false;
+        if (!PRNEST()) {
+            if (!after_rejection) return false;
+            break;  // no part is left to hand over again, and the last answer stands
+        }
         if (after_rejection && genetc.NREJ() > 0 && genetc.PFLAG == left_out) {
             warn("LODNEX: REJECTED PIECE BELONGS TO NO PART:", genetc.REJPCS.front());
             break;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "cinfrm.h"
 #include "foundation/log/log.h"
 #include "genetc.h"
@@ -13,7 +16,6 @@ namespace {
 constexpr int kHighestRealVoltage = 250;  ///< a nest's voltage above this is a limit on the pieces instead
 constexpr int kMostPieces = 2000;
 constexpr int kMostPiecesOnShapedEdge = 1800;
-constexpr int kHighestRealPriority = 999;  ///< above it a part is a filler
 
 int piece_limit() {
     if (cinfrm.VOLTS > kHighestRealVoltage) return cinfrm.VOLTS;
@@ -35,10 +37,11 @@ void normalise_orientation(int slot) {
     ckits.PTDRTY = 1;
 }
 
+/// Negative for the fillers, and for the last ordinary priority with them.
 int priority_group(int priority) {
     const int rank = LDKTST(priority, 2);
     const int group = cinfrm.MAXOPN > 0 ? groups_of(rank, cinfrm.MAXOPN) : rank;
-    return priority > kHighestRealPriority ? -group : group;
+    return priority >= kLastOrdinaryPriority ? -group : group;
 }
 
 bool holds_rejected_piece(int first_piece, int pieces) {
@@ -62,9 +65,7 @@ int offer_parts(Take&& take) {
             temptemp.CUTOFF = true;
             continue;
         }
-        const int slot = part_slot(part);
-        normalise_orientation(slot);
-        const OfferedPart offer{part, copies_per_plate(part), priority_group(ckits.PRIOR[slot])};
+        const OfferedPart offer{part, copies_per_plate(part), priority_group(ckits.PRIOR[part_slot(part)])};
         const bool rejected = holds_rejected_piece(piece_number, offer.copies);
         piece_number += offer.copies;
         if (rejected || !take(offer)) {
@@ -78,17 +79,21 @@ int offer_parts(Take&& take) {
     return parts_taken;
 }
 
-QuarterTurn quarter_turn_of(int turns) {
-    if (turns & kMayTurn270) return QuarterTurn::Clockwise;
-    return turns & kMayTurn90 ? QuarterTurn::CounterClockwise : QuarterTurn::None;
+/// The strip nester turns a part from angle 0. One that may take 180 and 270 degrees only is stored as lying at 180
+/// with a turn of 90, so at that orientation the two quarter turns change places.
+QuarterTurn quarter_turn_of(int slot) {
+    const int turns = ckits.ROTOPT[slot];
+    if ((turns & (kMayTurn90 | kMayTurn270)) == 0) return QuarterTurn::None;
+    const bool upside_down = std::abs(std::remainder(ckits.ORIENT[slot], 360.0f)) == 180;
+    return turns & (upside_down ? kMayTurn90 : kMayTurn270) ? QuarterTurn::Clockwise : QuarterTurn::CounterClockwise;
 }
 
 bool nest_rectangles() {
     int rectangles = 0;
     offer_parts([&](const OfferedPart& offer) {
         const int slot = part_slot(offer.part);
-        RCSTPR(++rectangles, {offer.copies, offer.group, offer.part, quarter_turn_of(ckits.ROTOPT[slot]),
-                              ckits.EXT[slot][1], ckits.PCMENT[slot]});
+        RCSTPR(++rectangles,
+               {offer.copies, offer.group, offer.part, quarter_turn_of(slot), ckits.EXT[slot][1], ckits.PCMENT[slot]});
         return true;
     });
     if (rectangles == 0) return false;
@@ -101,7 +106,10 @@ bool nest_rectangles() {
 bool exchange_parts() {
     Exchange exchange;
     if (!exchange.begin()) return false;
-    const int parts = offer_parts([&](const OfferedPart& offer) { return exchange.add(offer); });
+    const int parts = offer_parts([&](const OfferedPart& offer) {
+        normalise_orientation(part_slot(offer.part));
+        return exchange.add(offer);
+    });
     return exchange.finish() && parts > 0 && exchange.run(genetc.REJPCS);
 }
 

@@ -1,13 +1,16 @@
 #include "genetc.h"
 #include "rectnest/whole_plate/steps.h"
+#include "rectnest/whole_plate/whole_plate.h"
 #include "temptemp.h"
 
 namespace korvane {
 namespace {
 
-bool fits_either_way(const Box& box) {
+/// How a part may turn is left to the outside program; the strip nester is known to keep to the part's quarter turns.
+bool may_fit(const Box& box, int turns) {
     const auto fits = [](float length, float width) { return length <= temptemp.MAXLEN && width <= temptemp.MAXWID; };
-    return fits(box.length(), box.width()) || fits(box.width(), box.length());
+    const bool may_turn = cinfrm.MTHCUR == kExchangeMethod || (turns & (kMayTurn90 | kMayTurn270)) != 0;
+    return fits(box.length(), box.width()) || (may_turn && fits(box.width(), box.length()));
 }
 
 }  // namespace
@@ -20,12 +23,15 @@ void PRSORT() {
     for (int part = 1; part <= ckits.NPARTS; ++part) {
         const int slot = part_slot(part);
         const Box box = ckits.EXT[slot][1];
-        if (ckits.TOOLCN[slot] < 0 || !fits_either_way(box)) genetc.PFLAG[part] = 1;
+        if (ckits.TOOLCN[slot] < 0 || !may_fit(box, ckits.ROTOPT[slot])) genetc.PFLAG[part] = 1;
         const bool left_out = genetc.PFLAG[part] != 0;
         genetc.SRTKEY.push_back(left_out ? 0 : std::min(box.length(), box.width()));
         genetc.CUMQTY.push_back(left_out ? 0 : std::max(quantity_of(cfiles.CURSLT, part), 0));
         genetc.SRTIDX.push_back(part);
     }
+    // A stack that only a part left out could fill would give the others no copy at all.
+    if (!genetc.CUMQTY.empty()) const_.NSTACK = std::min(const_.NSTACK, std::max(std::ranges::max(genetc.CUMQTY), 1));
+
     SHSRT(genetc.SRTKEY, genetc.SRTIDX);
     genetc.QTYSUM = 0;
     for (const int part : genetc.SRTIDX) {

@@ -15,6 +15,7 @@ namespace korvane {
 inline int copies_per_plate(int part) { return quantity_of(cfiles.CURSLT, part) / std::max(const_.NSTACK, 1); }
 
 /// Orders the parts by size and sums their quantities in `genetc`, for the limit on the number of pieces.
+/// Lowers the stack to what the parts that may fit the plate can fill.
 void PRSORT();
 
 /// Hands the parts to the method. Method 8 leaves its layout in `gencom`; method 7 leaves it in the outside program's
