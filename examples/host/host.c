@@ -11,6 +11,7 @@ enum { kPlainText = -1, kInformation = 0, kLongestLine = 1024 };
 static int last_type = -1;
 static int shown_tenths = -1;
 static int parts_not_nested;
+static bool run_ended;
 
 static int trimmed_length(const char* text) {
     int length = (int)strlen(text);
@@ -28,7 +29,8 @@ static void on_message(int code, int type, const char* text, const char* part) {
 }
 
 static void on_progress(int value, int maximum, float use) {
-    if (value <= 0 || maximum <= 0 || value * 10 / maximum == shown_tenths) return;
+    if (maximum < 0) run_ended = true;
+    if (run_ended || value <= 0 || value * 10 / maximum == shown_tenths) return;
     shown_tenths = value * 10 / maximum;
     printf("  step %d of %d, best sheet %.1f %% used\n", value, maximum, use * 100);
     fflush(stdout);
