@@ -112,8 +112,7 @@ int read_points(ArrayReader& file, int most, Reals& x, Reals& y, Reals& w) {
     return points;
 }
 
-template <class Words>
-int read_words(ArrayReader& file, int most, Words& words) {
+int read_words(ArrayReader& file, int most, View<int> words) {
     const int count = file.rows(kShortRows, most);
     for (int entry = 1; entry <= count; ++entry) words[entry] = file.word();
     return count;

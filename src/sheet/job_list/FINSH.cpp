@@ -41,7 +41,7 @@ std::string strip_size(int entry, float extra) {
 
 std::string listed_name(int entry, float extra) {
     const JobEntry& job = dimens.jobs[entry];
-    const std::string name = job.JOBV1             ? "*" + PS2STR(job.JOBK1, kNameWidth - 1)
+    const std::string name = job.JOBV1             ? concat("*", PS2STR(job.JOBK1, kNameWidth - 1))
                              : lists_strip_sizes() ? strip_size(entry, extra)
                                                    : name_text(job.JOBK1);
     return cfiles.LBLSRC == kSourcePartName ? std::string(BSNAM(name)) : name;

@@ -176,7 +176,11 @@ private:
 
     std::string job_letters_line() const {
         std::string part = part_;
-        part.replace(std::min(part.find('/'), part.size()), 1, "%");
+        if (const std::size_t slash = part.find('/'); slash != std::string::npos) {
+            part[slash] = '%';
+        } else {
+            part += '%';
+        }
         const int number = ASSPOS(names_.job);
         return concat(assembly_, "%", part, "%", comment_, "%", job_, "%", letter(number / 26 + 1),
                       letter(number % 26 == 0 ? 26 : number % 26));
@@ -268,7 +272,7 @@ std::optional<LabelLayout> compose_label(const LabelRequest& request) {
 }
 
 std::string assembly_code(const PartNames& names) {
-    return letter(ASSPOS(names.assembly)) + name_text(names.subassembly);
+    return concat(letter(ASSPOS(names.assembly)), name_text(names.subassembly));
 }
 
 std::string ALLSPC(std::string_view text) {
