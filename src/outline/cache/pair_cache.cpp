@@ -6,9 +6,9 @@
 #include "mpsave.h"
 #include "outline/cache/cache.h"
 #include "outline/cache/pair_file.h"
+#include "outline/orientations.h"
 #include "pcksav.h"
 #include "platform/units.h"
-#include "outline/orientations.h"
 #include "prtsav.h"
 
 namespace korvane {
@@ -27,7 +27,9 @@ struct FileHeader {
     int names = 0;
 };
 
-float marked(double degrees, bool mirrored) { return ANGRNG(static_cast<float>(degrees)) + (mirrored ? kMirrorMark : 0); }
+float marked(double degrees, bool mirrored) {
+    return ANGRNG(static_cast<float>(degrees)) + (mirrored ? kMirrorMark : 0);
+}
 bool is_mirrored(float marked_angle) { return marked_angle >= kMirrorMark - 1; }
 
 int orientation_count(int mask) {
@@ -53,7 +55,8 @@ bool all_orientations(const OutlinePair& pair, Visit&& visit) {
         const double angle = double{pair.part.angle} + 90 * quarter_turns;
         // In a mirror the angle between the two runs the other way.
         const double between = mirrored ? pair.object.angle - angle : angle - pair.object.angle;
-        const std::optional<int> entry = SBPRTB(pair.object.key, pair.hole, marked(between, mirrored != pair.object.mirrored), name_slot);
+        const std::optional<int> entry =
+            SBPRTB(pair.object.key, pair.hole, marked(between, mirrored != pair.object.mirrored), name_slot);
         if (!entry || !visit(IndexedSet{++set, marked(angle, mirrored), *entry})) return false;
     }
     return true;
@@ -76,6 +79,7 @@ void start_from(const FileHeader& header) {
     pcksav.PKFILL = header.packing_fill;
     pcksav.PKCUR = header.packing_record;
     pcksav.PKNEW = header.packing_record == 0;
+    mpsave.MUNIT = kShapeSaveUnit;
     mpsave.MFREE = header.next_free;
     mpsave.MNNAM = header.names;
 }
