@@ -88,7 +88,8 @@ Point anchor_of_extents(int slot) {
 bool add_picks(View<const LayoutPiece> pieces) {
     if (pieces.empty()) return false;
     const bool from_strips = cinfrm.MTHCUR == kRectangleMethod;
-    const std::optional<Point> reserved = from_strips ? reserved_corner() : std::nullopt;
+    std::optional<Point> reserved;
+    if (from_strips) reserved = reserved_corner();
     const Box layout = extents_of(pieces, reserved);
     const Box usable = Box{temptemp.MAXLEN, temptemp.MAXWID, 0, 0}.moved({layout.xmin, layout.ymin});
     const PlateOutline outline(cinfrm.MTHIDX);
