@@ -79,19 +79,26 @@ int offer_parts(Take&& take) {
     return parts_taken;
 }
 
-/// The strip nester turns a part from angle 0. One that may take 180 and 270 degrees only is stored as lying at 180
-/// with a turn of 90, so at that orientation the two quarter turns change places.
+/// A part that may take 180 and 270 degrees only is stored as lying at 180 with a turn of 90. Seen from angle 0, where
+/// the strip nester starts, the one quarter turn of such a part goes the other way.
+bool turns_the_other_way(int slot) {
+    const int quarter_turns = ckits.ROTOPT[slot] & (kMayTurn90 | kMayTurn270);
+    return (quarter_turns == kMayTurn90 || quarter_turns == kMayTurn270) &&
+           std::abs(std::remainder(ckits.ORIENT[slot], 360.0f)) == 180;
+}
+
 QuarterTurn quarter_turn_of(int slot) {
     const int turns = ckits.ROTOPT[slot];
     if ((turns & (kMayTurn90 | kMayTurn270)) == 0) return QuarterTurn::None;
-    const bool upside_down = std::abs(std::remainder(ckits.ORIENT[slot], 360.0f)) == 180;
-    return turns & (upside_down ? kMayTurn90 : kMayTurn270) ? QuarterTurn::Clockwise : QuarterTurn::CounterClockwise;
+    const int clockwise = turns_the_other_way(slot) ? kMayTurn90 : kMayTurn270;
+    return turns & clockwise ? QuarterTurn::Clockwise : QuarterTurn::CounterClockwise;
 }
 
 bool nest_rectangles() {
     int rectangles = 0;
     offer_parts([&](const OfferedPart& offer) {
         const int slot = part_slot(offer.part);
+        if (!turns_the_other_way(slot)) normalise_orientation(slot);
         RCSTPR(++rectangles,
                {offer.copies, offer.group, offer.part, quarter_turn_of(slot), ckits.EXT[slot][1], ckits.PCMENT[slot]});
         return true;
