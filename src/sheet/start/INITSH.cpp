@@ -65,10 +65,9 @@ void draw_corner_remnant(const NestTail& tail, int slot) {
 /// The font table stays as the last record left it.
 void start_plate_record(const Box& plate, const SheetFacts& sheet) {
     const auto or_blank = [](std::string_view id) { return id.empty() ? " " : id; };
-    clear_contours();
-    txtcom.NTEXT = 0;
-    txtcom.TSTART[1] = 1;
-    txtcom.FSTART[1] = 1;
+    const int fonts = txtcom.NFONT;
+    clear_current_part();
+    txtcom.NFONT = fonts;
     boltmp.PNAME = concat(or_blank(sheet.inventory_id), ":", or_blank(sheet.remnant_id));
     open_contour({.status = kSheetStatus,
                   .kind2 = kSheetStatus,
