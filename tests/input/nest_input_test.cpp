@@ -225,6 +225,7 @@ TEST_F(NestInput, UnreadableFilesFailTheNestWithAWarningAndLeaveNoWorkFile) {
         {folder / "PARTPLT.INF", "PART PLATE INFO"},     {folder / "SHPSAV.INF", "SHAPE SAVE"},
     };
     cfiles.JSNRPT = 1;
+    job.add_part("BAR", splittable_bar()).set("Comment", "100");
     for (const auto& [path, description] : cases) {
         job.write();
         std::filesystem::remove(path);
@@ -235,6 +236,7 @@ TEST_F(NestInput, UnreadableFilesFailTheNestWithAWarningAndLeaveNoWorkFile) {
         EXPECT_THAT(error_log(), HasSubstr("INFINT: CAN NOT OPEN " + description + " FILE:" + path + "\n"));
         EXPECT_TRUE(WARNIN.WARNFL && !WARNIN.ERRFLG);
         for (const char* name : {"OFFSET.INF", "MASTER.INF", "PARTPLT.INF"}) EXPECT_FALSE(file_exists(folder / name));
+        EXPECT_FALSE(job.exists("data/SPLIT001.VXM"));
         std::filesystem::remove_all(path);
     }
 

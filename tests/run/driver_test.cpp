@@ -157,6 +157,7 @@ TEST_F(Driver, WorkDirectoryFileGivesTheSearchPaths) {
 }
 
 TEST_F(Driver, AnErrorEndsTheRunAndLeavesNoWorkFile) {
+    job.nest().plates.front().set("ClampMode", true).set("ClampList", "20;L").set("LeftTrim", 9).set("ClampSize", 4);
     add_nest("JOB2");
     for (const char* lost : {"data/NESTLIS.LIS", "data/MACHTOOL.DAT"}) {
         job.write();

@@ -1,6 +1,7 @@
 #include "BRIDGE.h"
 #include "cinfrm.h"
 #include "ckits.h"
+#include "ckpls.h"
 #include "cmjobs.h"
 #include "compr.h"
 #include "cpick.h"
@@ -15,6 +16,7 @@
 #include "kq3bin.h"
 #include "lastol.h"
 #include "results/json/json.h"
+#include "results/writer/writer.h"
 #include "tools.h"
 
 namespace korvane {
@@ -64,6 +66,8 @@ void read_machine_when_due() {
 void start_tables() {
     ckits = PartTable();
     ckits.PTFRST = 1;
+    ckpls = PlateTable();
+    ckpls.PLFRST = ckits.PTFRST + 1;
     cpqty = QuantityTables();
     cpqty.QFIRST[kOrderedQuantities] = 1;
     cfiles.SW032 = 0;
@@ -88,9 +92,12 @@ bool read_nest(int unit, std::string_view nest) {
     if (!open_table_files()) return false;
     start_tables();
     prepare_kit_search();
-    if (!measure_plates(source) || !read_parts(source) || !read_plates(source)) return false;
-    JSENDOBJECT();
-    return open_shape_save_file();
+    if (measure_plates(source) && read_parts(source) && read_plates(source)) {
+        JSENDOBJECT();
+        if (open_shape_save_file()) return true;
+    }
+    delete_nest_scratch_files();
+    return false;
 }
 
 }  // namespace

@@ -162,7 +162,6 @@ void lay_out_tables() {
     cplate.PURECM = record - 1;
 
     write_back(ckits.paging());
-    ckpls = PlateTable();
     ckpls.PLFRST = ckits.PTFRST + std::max(groups_of(ckits.NPARTS, kPartsPerPage), 1);
     ckpls.PLRECM = ckpls.PLFRST - 1;
 }

@@ -93,10 +93,12 @@ bool run_nest(std::string_view nest, bool is_last) {
     cinfrm.NSTCLK = STRTIM();
     ICACHE(cfiles.CACHSZ);
     if (!INFINT(kNestInputUnit, nest)) return true;
-    if (WARNIN.ERRFLG) return false;
+    if (!WARNIN.ERRFLG) announce_nest(nest);
+    if (WARNIN.ERRFLG || !purge_old_results()) {
+        delete_nest_scratch_files();
+        return false;
+    }
 
-    announce_nest(nest);
-    if (!purge_old_results()) return false;
     const bool is_stopped = stops_run(load_and_search());
     write_results(is_last || is_stopped ? Disposal::Delete : Disposal::Keep);
     return !is_stopped;
