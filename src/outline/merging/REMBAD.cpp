@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "foundation/geometry/intersections/intersections.h"
 #include "foundation/geometry/measures/measures.h"
 #include "foundation/geometry/tracing/thinning.h"
 #include "outline/merging/loops.h"
@@ -30,15 +31,11 @@ Loop measured(PointView points, double tolerance) {
     const ShapeMeasures measures = CALSHP(points);
     Loop loop{measures.area, measures.length, measures.box, measures.centroid};
 
-    const Vector start = precise(points[measures.longest].point());
-    const Vector end = precise(points[measures.longest + 1].point());
-    if (is_exact_fit(loop, tolerance)) {
-        loop.centroid = loop.box.centre();
-        loop.inner_point = ((start + end) / 2).rounded();
-    } else {
-        const double depth = std::copysign(kInnerPointDepth * tolerance, loop.area);
-        loop.inner_point = ((start + end) / 2 + normalised(end - start).right() * depth).rounded();
-    }
+    const bool is_fit = is_exact_fit(loop, tolerance);
+    const float side = is_fit ? 0 : std::copysign(1.0f, loop.area);
+    loop.inner_point =
+        INPINT(segment_at(points, measures.longest), side, static_cast<float>(kInnerPointDepth * tolerance));
+    if (is_fit) loop.centroid = loop.box.centre();
     return loop;
 }
 

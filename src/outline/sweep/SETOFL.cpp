@@ -26,26 +26,26 @@ std::optional<Corner> crossing_of(const Edge& before, const Edge& after) {
 
 }  // namespace
 
-void SETOFL(SweepDirection& direction, const Corner& start, const Corner& end, bool far) {
-    const Corner& move = far ? direction.far_move : direction.near_move;
+void SETOFL(SweepDirection& direction, const Corner& start, const Corner& end, bool to_far_end) {
+    const Corner& move = to_far_end ? direction.far_move : direction.near_move;
     const Edge edge{moved(start, move), moved(end, move)};
     if (direction.chain.empty()) {
         direction.first_edge = edge;
-        direction.first_is_far = far;
+        direction.first_is_far = to_far_end;
         direction.gap_at_start = direction.gap;
         SETOFP(direction, edge[0]);
     } else if (direction.gap) {
         SETOFP(direction, edge[0]);
-    } else if (far != direction.last_is_far) {
+    } else if (to_far_end != direction.last_is_far) {
         if (const std::optional<Corner> crossing = crossing_of(direction.last_edge, edge)) {
-            direction.chain.back() = *crossing;
+            MODPNT(direction, direction.chain.size() - 1, *crossing);
         } else {
             SETOFP(direction, edge[0]);
         }
     }
     SETOFP(direction, edge[1]);
     direction.last_edge = edge;
-    direction.last_is_far = far;
+    direction.last_is_far = to_far_end;
     direction.gap = false;
 }
 
@@ -54,7 +54,7 @@ void LASCON(SweepDirection& direction) {
     if (direction.first_is_far != direction.last_is_far) {
         const std::optional<Corner> crossing = crossing_of(direction.last_edge, direction.first_edge);
         if (!crossing) return;
-        direction.chain.front() = *crossing;
+        MODPNT(direction, 0, *crossing);
     }
     direction.chain.pop_back();
 }

@@ -108,10 +108,15 @@ void SETOFA(SweepDirection& direction, const Segment& arc, std::span<const Point
 void SETARC(SweepDirection& direction, const Segment& arc);
 
 /// Moves an edge to the far or the near end and joins it to the chain; two edges that cross are cut back to there.
-void SETOFL(SweepDirection& direction, const Corner& start, const Corner& end, bool far);
+void SETOFL(SweepDirection& direction, const Corner& start, const Corner& end, bool to_far_end);
 
 /// Appends a corner to the chain.
 inline void SETOFP(SweepDirection& direction, const Corner& corner) { direction.chain.push_back(corner); }
+
+/// Replaces a corner of the chain, counted from 0.
+inline void MODPNT(SweepDirection& direction, std::size_t index, const Corner& corner) {
+    direction.chain[index] = corner;
+}
 
 /// Joins the last edge of a chain to its first.
 void LASCON(SweepDirection& direction);

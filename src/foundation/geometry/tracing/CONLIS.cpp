@@ -26,7 +26,8 @@ Vector end_direction(const LoosePieces& pieces, int piece) {
 
 /// Its angle grows from the sharpest left turn through straight on to the sharpest right turn.
 Point turn_pair(Vector heading, Vector direction) {
-    return Vector{-dot(heading, direction), cross(heading, direction)}.rounded();
+    const TurnPair turn = VECANG(heading.rounded(), direction.rounded(), 0);
+    return {turn.cosine, turn.sine};
 }
 
 /// The area between a piece and its chord; positive when the piece bends right.

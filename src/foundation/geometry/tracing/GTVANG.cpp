@@ -11,9 +11,8 @@ constexpr int kAfterFullTurn = 5;
 
 /// The quadrant, but a direction just above the positive x axis ends the turn instead of starting it.
 int sector_of(Point direction) {
-    if (direction.x <= 0) return direction.y > 0 ? 2 : 3;
-    if (direction.y <= 0) return 4;
-    return direction.y < kOnAxis ? kAfterFullTurn : 1;
+    const int quadrant = QUADRN(direction.x, direction.y);
+    return quadrant == 1 && direction.y < kOnAxis ? kAfterFullTurn : quadrant;
 }
 
 }  // namespace

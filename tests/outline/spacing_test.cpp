@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "bpicks.h"
+#include "cinfrm.h"
+#include "crotat.h"
+#include "diagno.h"
+#include "foundation/text/string_pool.h"
+#include "outline/outline_check.h"
+#include "support/placing.h"
+
+namespace korvane::test {
+namespace {
+
+using oracle::Pose;
+using oracle::Shape;
+
+const Shape kBracket{{{0, 0}, {0, 300}, {60, 300}, {90, 70}, {240, 40}, {240, 0}}};
+const Shape kWedge{{{5, 5}, {5, 45}, {25, 20}, {70, 5}}};
+
+OutlineRequest request_for(ObjectKind mode, int object, const Pose& pose, int part, float angle, int mask) {
+    const Point position{static_cast<float>(pose.x), static_cast<float>(pose.y)};
+    return {.mode = mode,
+            .object = object,
+            .object_angle = static_cast<float>(pose.degrees),
+            .object_position = position,
+            .object_mirrored = pose.mirrored,
+            .object_name = STR2PS("OBJECT"),
+            .part = part,
+            .part_angle = angle,
+            .part_name = STR2PS("MOVING"),
+            .mask = mask};
+}
+
+/// Runs the request and judges every loop set. `excess` is how far the part, at a pose, is beyond its spacing.
+std::string flaw_in(const OutlineRequest& request, const oracle::Extent& area,
+                    const std::function<double(const Pose&)>& excess) {
+    constexpr double kWidestSpacing = 20;
+    INTSHP(boltwo);
+    SH2PRT(request, boltwo);
+    oracle::Random random(2);
+    std::string flaws = flaw_in_loops(boltwo);
+    int set = 0;
+    for (const Pose& pose : poses_of(request.mask, request.part_angle)) {
+        OutlineJudge judge{.spacing = kWidestSpacing};
+        judge.clearance = [&](oracle::Spot spot) {
+            return kWidestSpacing + excess({spot.x, spot.y, pose.degrees, pose.mirrored});
+        };
+        flaws += judge.flaw(Outline(boltwo, ++set), area, 20, random);
+    }
+    return flaws;
+}
+
+int cache_hits(const Job& job) {
+    const std::vector<std::string> lines = lines_of(job.error_log());
+    return static_cast<int>(std::ranges::count_if(
+        lines, [](const std::string& line) { return line.find("RESTORE") != std::string::npos; }));
+}
+
+TEST(SpacingOutline, APlacedPartIsKeptClearInEveryPoseBuiltOrCached) {
+    Placing placing;
+    placing.add_part(kBracket);
+    placing.add_part(kWedge);
+    placing.job.add_plate("STOCK", 3000, 1500);
+    placing.start();
+    diagno.DBGLVL = 1;
+
+    struct Case {
+        Pose object;
+        float part_angle;
+        float spacing;
+    };
+    for (const Case& next : {Case{{700, 300, 20}, 50, 5}, Case{{2500, -80, 100}, 130, 5},
+                             Case{{10, 20, 330, true}, 30, 5}, Case{{10, 20, 330, true}, 30, 12}}) {
+        cinfrm.SEPAR = next.spacing;
+        const Shape placed = oracle::posed(kBracket, next.object);
+        const auto excess = [&](const Pose& pose) {
+            return oracle::clearance(placed, oracle::posed(kWedge, pose)) - next.spacing;
+        };
+        const OutlineRequest request = request_for(ObjectKind::kPlacedPart, 1, next.object, 2, next.part_angle, 31);
+        EXPECT_EQ(flaw_in(request, oracle::extent(placed.outer), excess), "") << next.object.degrees;
+
+        const oracle::Extent box = oracle::extent(oracle::posed(kWedge.outer, {0, 0, next.part_angle}));
+        EXPECT_NEAR(bpicks.PBOX.xmin, box.xmin, 0.001);
+        EXPECT_NEAR(bpicks.PBOX.ymax, box.ymax, 0.001);
+    }
+    EXPECT_GE(cache_hits(placing.job), 1);
+}
+
+TEST(SpacingOutline, ARemnantsEdgeAndItsCutOutsHaveTheirOwnMargins) {
+    const Shape cut_out{oracle::rectangle(100, 80, 120, 100)};
+    const Shape plate{{{0, 0}, {0, 400}, {300, 400}, {300, 300}, {500, 300}, {500, 0}}};
+    Placing placing;
+    placing.add_part(kWedge);
+    placing.job.add_remnant("0042", figure_of({plate.outer, {cut_out.outer}}));
+    placing.start();
+    diagno.DBGLVL = 1;
+    cinfrm.FRAME = 12 - cinfrm.SEPAR;
+    cinfrm.FRMKF1 = 3;
+
+    const auto excess = [&](const Pose& pose) {
+        const Shape part = oracle::posed(kWedge, pose);
+        return std::min(oracle::clearance_inside(plate, part) - 12, oracle::clearance(cut_out, part) - 3);
+    };
+    for (const int hits : {0, 1}) {
+        EXPECT_EQ(flaw_in(request_for(ObjectKind::kPlate, 1, {}, 1, 10, 19), oracle::extent(plate.outer), excess), "");
+        EXPECT_EQ(cache_hits(placing.job), hits);
+    }
+}
+
+TEST(SpacingOutline, EveryShapeOfAPartStaysInsideAHole) {
+    const oracle::Ring hole = oracle::reversed(kBracket.outer);
+    const std::vector<Shape> halves{{oracle::rectangle(10, 20)}, {oracle::rectangle(15, 10, 20, 30)}};
+    Placing placing;
+    placing.add_part({oracle::rectangle(400, 400, -50, -50), {hole}});
+    placing.add_part(halves[0]);
+    placing.job.geometry["P2"].push_back(figure_of(halves[1]));
+    placing.job.add_plate("STOCK", 3000, 1500);
+    placing.start();
+    cinfrm.SEPARI = 2;
+
+    const Pose owner{900, 400, 70, true};
+    const Shape container{oracle::posed(hole, owner)};
+    const auto excess = [&](const Pose& pose) {
+        return std::min(oracle::clearance_inside(container, oracle::posed(halves[0], pose)),
+                        oracle::clearance_inside(container, oracle::posed(halves[1], pose))) -
+               2;
+    };
+    EXPECT_EQ(flaw_in(request_for(ObjectKind::kHole, 1, owner, 2, 0, 15), oracle::extent(container.outer), excess), "");
+    EXPECT_GE(boltwo.loop_count(), 4);
+}
+
+TEST(SpacingOutline, TheLoaderWalksLeadsOutAndBackAndKeepsAMirroredContoursDirection) {
+    Placing placing;
+    placing.add_part(kBracket);
+    placing.job.add_plate("STOCK", 3000, 1500);
+    placing.start();
+    const ContourRange whole = contour_range(1);
+    crotat = {90, 0, 1};
+
+    PointList plain;
+    ASSERT_EQ(LDXYIS(whole, {}, false, true, plain), 7);
+    PointList mirrored;
+    LDXYIS(whole, {100, 0}, true, true, mirrored);
+    EXPECT_THAT(mirrored, testing::Contains(Vertex{60, -240}));
+    EXPECT_NEAR(oracle::signed_area(oracle::ring_of(mirrored)), oracle::area(kBracket), 0.01);
+
+    PointList walked{{-1, -1}};
+    EXPECT_EQ(LDXYIS({whole.from, whole.from + 5, whole.from + 1, whole.from + 4}, {}, false, false, walked), 8);
+    EXPECT_EQ(walked,
+              (PointList{{-1, -1}, plain[1], plain[2], plain[3], plain[4], plain[5], plain[6], plain[5], plain[1]}));
+}
+
+}  // namespace
+}  // namespace korvane::test
