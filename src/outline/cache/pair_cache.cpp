@@ -79,7 +79,6 @@ void start_from(const FileHeader& header) {
     pcksav.PKFILL = header.packing_fill;
     pcksav.PKCUR = header.packing_record;
     pcksav.PKNEW = header.packing_record == 0;
-    mpsave.MUNIT = kShapeSaveUnit;
     mpsave.MFREE = header.next_free;
     mpsave.MNNAM = header.names;
 }
