@@ -13,6 +13,9 @@ struct TorchState {
     int NTORCU = 1;                    ///< torches in use; only ever lowered on a candidate
     int TRCLVL = 1;                    ///< largest torch count whose picks have been spread over the plate
     int TRCPRT = 0;                    ///< plate or hole contour of the placement in progress
+
+    /// The y offset of a copy, counted from 1, of a pick with so many torches. Each copy takes the first of a block.
+    float offset_of_copy(int copy, int torches) const { return TRCNT[1 + (copy - 1) * (TRCLVL / torches)]; }
 };
 inline TorchState ctorch;
 

@@ -185,6 +185,20 @@ INSTANTIATE_TEST_SUITE_P(Search, Torches,
                                            TorchCase{4, 4, 5, 0}, TorchCase{6, 3, 9, 0}, TorchCase{2, 2, 0, 0},
                                            TorchCase{4, 3, 0, 290.1}));
 
+TEST(Torches, EveryLevelFromEightDownKeepsClearOfTheOthersCopies) {
+    Job job;
+    job.set("NumberOfTorches", 8).set("TimeVsEff", ">").set("SequenceList", "1;1;1;1;1;2");
+    job.add_part("SHIM", rectangle(20, 20), 8);
+    job.add_part("SQUARE", rectangle(200, 200), 4);
+    job.add_part("TILE", rectangle(100, 100), 3);
+    job.add_plate("STOCK", 1000, 1500);
+    const Verdict verdict = run_and_judge(job);
+    ASSERT_TRUE(verdict.complete());
+    std::set<int> levels;
+    for (const PlacedPart& part : verdict.sheets[0].parts) levels.insert(part.torches);
+    EXPECT_THAT(levels, ElementsAre(1, 2, 4, 8));
+}
+
 TEST(Torches, ATallNestIsSpreadByItsHeight) {
     Job job;
     keep_remnants(job).set("NumberOfTorches", 2).set("TimeVsEff", ">").set("Grain90", false).set("Grain270", false);

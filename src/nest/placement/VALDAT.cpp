@@ -34,7 +34,8 @@ public:
         if (cpick.PKAUX1[slot] != bpicks.BPAUX1 || cpick.PKAUX2[slot] != bpicks.BPAUX2) return false;
         const int copies = bpicks.BPAUX2 > 0 ? 1 : cpick.torches(slot) / std::abs(bpicks.BPTRCH);
         for (int copy = 1; copy <= copies; ++copy) {
-            if (hits_copy(slot, cpick.position(slot) + Point{0, ctorch.TRCNT[copy]})) return true;
+            if (hits_copy(slot, cpick.position(slot) + Point{0, ctorch.offset_of_copy(copy, cpick.torches(slot))}))
+                return true;
         }
         return false;
     }

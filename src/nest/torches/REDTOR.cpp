@@ -34,7 +34,8 @@ LaneFigures lane_figures() {
                    figure);
         };
         load(0, lane.lowest_copies.emplace_back());
-        load(ctorch.TRCNT[cpick.torches(slot) / ctorch.NTORCU], lane.highest_copies.emplace_back());
+        load(ctorch.offset_of_copy(cpick.torches(slot) / ctorch.NTORCU, cpick.torches(slot)),
+             lane.highest_copies.emplace_back());
     }
     return lane;
 }
