@@ -127,6 +127,16 @@ TEST_F(PairOutline, EightOrientationsEqualEightSingleBuilds) {
     }
 }
 
+TEST_F(PairOutline, TheFrameTurnsMirroredAndUnmirroredSetsAlike) {
+    Pairing pairing{random.tangle(8, 10), random.tangle(5, 3), {17, 0.25f, false, 10, 35}};
+    pairing.build(boltwo);
+    for (const int set : {1, 2}) {
+        for (const oracle::Spot spot : Outline(boltwo, set).spots()) {
+            ASSERT_GT(pairing.clearance({0, 0, 45, set == 2}, spot), 0.25 - const_.TOL);
+        }
+    }
+}
+
 TEST_F(PairOutline, MirroredPassesShareAChainOnAnAxisOrADiagonal) {
     const auto directions = [](Vector end, int mask) {
         LINOFF(oracle::closed_list<PointList>(rectangle(1, 2)), {}, end, SweepFrame(0, 0), mask, 0.00025);

@@ -21,7 +21,7 @@ protected:
         open_work_files();
         INTSHP(boltwo);
     }
-    ~Union() override { EXPECT_EQ(outline_fallbacks(), earlier_fallbacks); }
+    ~Union() override { EXPECT_EQ(outline_fallbacks() - earlier_fallbacks, expected_fallbacks); }
 
     static void fill(PointStore& store, const std::vector<Ring>& rings, bool inner = false) {
         INTSHP(store, inner);
@@ -47,6 +47,7 @@ protected:
     }
 
     const std::int64_t earlier_fallbacks = outline_fallbacks();
+    int expected_fallbacks = 0;
 };
 
 TEST_F(Union, TwoRectanglesInEveryRelation) {
@@ -89,6 +90,17 @@ TEST_F(Union, AnIslandThatFillsItsHoleExactlyStaysForbidden) {
             EXPECT_LT(Outline(boltwo, 1).distance({0, 2}), const_.TOL);
         }
     }
+}
+
+TEST_F(Union, LoopsThatMakeNoSenseGiveWayToASafeOutline) {
+    expected_fallbacks = 2;
+    fill(boltwo, {rectangle(4, 4), rectangle(1, 1, 1, 1)});
+    add({rectangle(1, 1, 9, 9)});
+    EXPECT_THAT(areas(), ElementsAre(100));
+
+    fill(boltwo, {oracle::reversed(rectangle(4, 4)), rectangle(1, 1, 6, 6)}, true);
+    add({rectangle(1, 1, 1, 1)});
+    EXPECT_TRUE(boltwo.inner() && NOSHP(boltwo));
 }
 
 TEST_F(Union, AStoreWithoutLoopSetsAddsNothing) {
