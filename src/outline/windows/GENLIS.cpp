@@ -70,8 +70,10 @@ std::optional<Window> plain_plate_window(Point usable, const Box& part) {
     if (cpick.picks() == 0) return Window{Box::at(spare).joined(Box::at(-spare)), true};
 
     const Box& placed = cpick.NBOX[cfiles.CURSLT];
+    // A mitred corner of an outline reaches up to 1.8 separations past the nest.
+    const float reach = 2 * cinfrm.SEPAR;
     Window window{window_beside(placed, part, usable),
-                  placed.length() + cinfrm.SEPAR <= spare.x && placed.width() + cinfrm.SEPAR <= spare.y};
+                  placed.length() + reach <= spare.x && placed.width() + reach <= spare.y};
     hold_start_sides(window.box, placed, part);
     return window;
 }
