@@ -133,6 +133,17 @@ TEST(Holes, TakeSmallerPartsWhoseOwnHolesAreFilledInTurn) {
     EXPECT_EQ(verdict.sheets[0].parts_in_holes(), 6);
 }
 
+TEST(Holes, OneThatHoldsAnotherShapeOfItsPartIsLeftAlone) {
+    Job job;
+    job.add_part("SET", {rectangle(500, 300), {rectangle(200, 240, {30, 30}), rectangle(200, 240, {270, 30})}});
+    job.geometry["SET"].emplace_back(rectangle(100, 100, {80, 100}));
+    job.add_part("SHIM", rectangle(80, 100), 8);
+    job.add_plate("STOCK", 1000, 500);
+    const Verdict verdict = run_and_judge(job);
+    ASSERT_TRUE(verdict.complete());
+    EXPECT_EQ(verdict.sheets[0].parts_in_holes(), 4 + 1);
+}
+
 TEST(Remnants, ARemnantPlateIsFilledInsideItsOutlineAndLeavesNoSavedFile) {
     Job job;
     job.set("NumberOfTorches", 2);

@@ -51,6 +51,19 @@ TEST(Windows, ExactFitsFillThePlate) {
     }
 }
 
+TEST(Windows, AMitredCornerIsClippedWhereThePartBarelyHasRoomBesideTheNest) {
+    Placing nest;
+    nest.job.set("Separation", 10).set("Frame", 0);
+    nest.add_part({{{-50, 0}, {0, 50}, {50, 0}, {0, -50}}});
+    nest.job.add_plate("STOCK", 1000, 211);
+    nest.start();
+    ASSERT_TRUE(nest.place({.part = 1}));
+
+    SH2RST(nest.area_request({.part = 1}));
+    ASSERT_FALSE(plclis.PLPNTS.empty());
+    for (const Vertex& position : plclis.PLPNTS) EXPECT_LE(std::abs(position.y), 111 + const_.TOL);
+}
+
 TEST(Windows, AHeldSideKeepsTheNestFromGrowingPastIt) {
     Placing nest;
     nest.add_part({oracle::rectangle(100, 100)});

@@ -1,24 +1,18 @@
 #include "cpick.h"
 #include "csave.h"
 #include "foundation/host/host.h"
-#include "input/tables/tables.h"
 #include "nest/holes/holes.h"
 #include "nest/orders/orders.h"
 #include "nest/placement/placement.h"
+#include "outline/free_area/free_area.h"
 
 namespace korvane {
 namespace {
 
-/// The name under which the outlines of the hole's owner are kept.
-int owner_name(const WaitingHole& hole, int sequence) {
-    const int slot = part_slot(order_list(sequence)[hole.HPART].part);
-    return ckits.FORCEM[slot] ? MODNAM(ckits.PRTNAM[slot]) : ckits.PRTNAM[slot];
-}
-
 void fill_hole(const WaitingHole& hole, int sequence, int method, int pass) {
     holcom.HWSUM = holcom.HCENX = holcom.HCENY = 0;
     holcom.HBOX = cpick.NBOX[cfiles.CURSLT];
-    const int name = owner_name(hole, sequence);
+    const int name = outline_name(order_list(sequence)[hole.HPART].part);
 
     OrderCursor cursor{.sequence = sequence, .pass = pass, .position = hole.HPART};
     while (const OrderEntry* entry = NEXSEQ(cursor)) {
