@@ -100,6 +100,12 @@ TEST_F(PartOutput, DrawingMarksOfThePartFileStayOffTheSheet) {
     EXPECT_EQ(record.contours[0].proper, contour_at(1).proper);
     EXPECT_EQ(record.contours[1].proper, contour_at(2).proper);
     EXPECT_EQ(dimens.NJOB(), 0);
+
+    Figure marks_only;
+    marks_only.contours.push_back(contour_of(circle(1), {.kind = kDrawingKind}));
+    PlacedCopy copy = part({marks_only, ring});
+    for (copy.shape = 1; copy.shape <= 2; ++copy.shape) EXPECT_EQ(std::ssize(output(copy)), copy.shape - 1);
+    EXPECT_FALSE(WARNIN.WARNFL);
 }
 
 TEST_F(PartOutput, TorchCopiesAreOnlyDrawn) {

@@ -46,6 +46,19 @@ std::string UPCSTR(std::string_view text) {
     return upper;
 }
 
+std::string escaped_markup(std::string_view value) {
+    std::string text;
+    for (const char c : value) {
+        switch (c) {
+            case '&': text += "&amp;"; break;
+            case '<': text += "&lt;"; break;
+            case '>': text += "&gt;"; break;
+            default: text += c;
+        }
+    }
+    return text;
+}
+
 int STRTIM() {
     const DateTime time = now();
     return (time.hour * 60 + time.minute) * 60 + time.second;

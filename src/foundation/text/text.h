@@ -62,6 +62,9 @@ int RINDEX(std::string_view text, std::string_view part);
 constexpr char UPCASE(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string UPCSTR(std::string_view text);
 
+/// The text as it may stand between the tags of an HTML or XML file.
+std::string escaped_markup(std::string_view value);
+
 /// Whether a plate name is that of a strip, of a stair-stepped plate, or of neither and not blank: a remnant's.
 inline bool STRSTR(std::string_view name) { return name.starts_with("STR") || name.starts_with("str"); }
 inline bool STRSTP(std::string_view name) { return name.starts_with("STP") || name.starts_with("stp"); }

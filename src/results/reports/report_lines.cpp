@@ -3,25 +3,13 @@
 #include <string>
 
 #include "cfiles.h"
+#include "foundation/text/text.h"
 #include "platform/units.h"
 
 namespace korvane {
 namespace {
 
 constexpr int kFrameWidth = 80;
-
-std::string escaped_for_html(std::string_view text) {
-    std::string result;
-    for (const char character : text) {
-        switch (character) {
-            case '&': result += "&amp;"; break;
-            case '<': result += "&lt;"; break;
-            case '>': result += "&gt;"; break;
-            default: result += character;
-        }
-    }
-    return result;
-}
 
 }  // namespace
 
@@ -38,7 +26,7 @@ void html_markup(std::string_view markup) {
 }
 
 void html_text(std::string_view text, std::string_view opening, std::string_view closing) {
-    if (cfiles.HTMRPT) html_markup(concat(opening, escaped_for_html(text), closing));
+    if (cfiles.HTMRPT) html_markup(concat(opening, escaped_markup(text), closing));
 }
 
 void in_both_reports(const Line& line) {

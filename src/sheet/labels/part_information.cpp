@@ -10,21 +10,8 @@
 namespace korvane {
 namespace {
 
-std::string escaped(std::string_view value) {
-    std::string text;
-    for (const char c : value) {
-        switch (c) {
-            case '&': text += "&amp;"; break;
-            case '<': text += "&lt;"; break;
-            case '>': text += "&gt;"; break;
-            default: text += c;
-        }
-    }
-    return text;
-}
-
 void OUTTAG(std::string_view name, std::string_view value) {
-    write_line(kPartInformationUnit, concat("\t\t<", name, ">", escaped(trimmed(value)), "</", name, ">"));
+    write_line(kPartInformationUnit, concat("\t\t<", name, ">", escaped_markup(trimmed(value)), "</", name, ">"));
 }
 
 /// The part's row in the marking table, 0 when it has none.

@@ -120,22 +120,20 @@ void OUTPRT(int unit, const PlacedCopy& copy) {
     const UnitGuard guard(kPartFileUnit);
     const SideChange side = side_change(copy.force_mirror, side_test(kPartFileUnit));
 
-    bool written = false;
-    int shape = 1;  // a record that is no shape goes with the one that follows it
+    // Shapes are numbered as the loader counts them, so also one of nothing but drawing marks. A record that is no
+    // shape goes with the one that follows it.
+    bool found = false;
+    int shape = 1;
     ReadStatus status;
     while ((status = REDPRT(kPartFileUnit)) == ReadStatus::Ok) {
-        const bool is_shape = is_loadable_shape();
-        if (copy.shape <= 0 || copy.shape == shape) {
-            UNTEXT();
-            REMLAY(kDrawingKind);
-            if (boltmp.NCONT > 0) {
-                write_record(unit, copy, side);
-                written = true;
-            }
-        }
-        if (is_shape) ++shape;
+        const int number = is_loadable_shape() ? shape++ : shape;
+        if (boltmp.NCONT == 0 || (copy.shape > 0 && copy.shape != number)) continue;
+        UNTEXT();
+        REMLAY(kDrawingKind);
+        if (boltmp.NCONT > 0) write_record(unit, copy, side);
+        found |= boltmp.NCONT > 0 || copy.shape > 0;
     }
-    if (!written) {
+    if (!found) {
         warn("WARNING: OUTPRT: NO DATA FOUND IN PART FILE:", path);
     } else if (status == ReadStatus::Error) {
         warn_of_damage(path);
