@@ -145,6 +145,19 @@ TEST_F(NestInput, MissingParametersTakeDefaultsButAreEchoedAsRead) {
                                          R"("MethodList": "",)", R"("MaximumOpenOrder": 0)"}));
 }
 
+TEST_F(NestInput, LongTextsAreCutToTheirFieldsButEchoedInFull) {
+    cfiles.JSNRPT = cfiles.SW049 = 1;
+    const std::string text = "1;2;3;4;5;1;2;3;4;5;1;2;CHAIN";
+    const std::array keys = {"Comment", "NestAlias", "SequenceList", "MethodList"};
+    for (const char* key : keys) job.set(key, text);
+    ASSERT_TRUE(read());
+
+    EXPECT_EQ(cinfrm.COMENT.trimmed(), text.substr(0, 20));
+    EXPECT_TRUE(cfiles.CHNFLG);
+    close_json_report();
+    for (const char* key : keys) EXPECT_THAT(job.read("data/JOB1.json"), HasSubstr(concat(key, "\": \"", text, "\"")));
+}
+
 TEST_F(NestInput, SpacingLeavesRoomForThePierceUnlessTheCommentSaysOtherwise) {
     const struct {
         const char *comment, *separation, *frame;
@@ -434,6 +447,17 @@ TEST_F(NestInput, AnEmptyListLeavesTheOtherTablesWhole) {
     EXPECT_FALSE(WARNIN.ERRFLG) << error_log();
 }
 
+TEST_F(NestInput, AFullPlateTableEndsTheListWithAWarning) {
+    std::string& plates = job.files["data/PLTJOB1.DAT"] = "\n\n\n\n";
+    for (int line = 1; line <= 32769; ++line) plates += ",,5,4,3\n";
+    ASSERT_TRUE(read());
+
+    EXPECT_EQ(ckpls.NPLATS, 32767);
+    EXPECT_EQ(cplate.AVAIL[PT2POS(32767, cplate.paging())], 3);
+    EXPECT_THAT(lines_of(error_log()), ::testing::Contains(HasSubstr("TOO MANY PLATES")).Times(1));
+    EXPECT_TRUE(WARNIN.WARNFL);
+}
+
 TEST_F(NestInput, QuantitiesAreCappedWithAWarning) {
     read_plate({{"Quantity", "70000"}});
     EXPECT_EQ(std::tuple(cplate.AVAIL[1], WARNIN.WARNFL), std::tuple(32767, true));
@@ -476,9 +500,11 @@ TEST_F(NestInput, RotationsAndMirroring) {
     job.set("Grain180", false);
     read_part({{"GrainControl", "No"}});
     EXPECT_EQ(ckits.ROTOPT[1], kMayTurn90 | kMayTurn270);
-    cfiles.XW150 = 1;
+    cfiles.XW150 = cfiles.JSNRPT = 1;
     read_part({{"GrainControl", "No"}});
     EXPECT_EQ(std::tuple(ckits.ROTOPT[1], ckits.FILTER[1]), std::tuple(0, 8));
+    close_json_report();
+    EXPECT_THAT(job.read("data/JOB1.json"), HasSubstr(R"("Filter": 8,)"));
 }
 
 TEST_F(NestInput, OrientationFollowsTheGrainOfPartAndMaterial) {
@@ -532,6 +558,20 @@ TEST_F(NestInput, NamesPrioritiesAndConstraints) {
         read_part({{"Filter", text}});
         EXPECT_EQ(ckits.FILTER[1], filter) << text;
     }
+}
+
+TEST_F(NestInput, WithTheKitSwitchAThirdKeyOfOneMakesTheSubassemblyTheKey) {
+    kiting = {};
+    kiting.KITFLG = 1;
+    for (const int priority : {0, 1}) job.list_part("P").set("Priority", priority).set("Subassembly", "-7;A");
+    job.list_part("P").set("Priority", 5).set("Subassembly", "40;A");
+    ASSERT_TRUE(read());
+    EXPECT_THAT(kiting.KITNUM, ElementsAre(0, 1, 5));
+
+    kiting.KITNUM[3] = 1;
+    job.nest().parts.pop_back();
+    ASSERT_TRUE(read());
+    EXPECT_THAT(kiting.KITNUM, ElementsAre(-7, 1));
 }
 
 TEST_F(NestInput, QuantitiesMayBeRaisedToWholeStacksAndAreCountedByOrder) {

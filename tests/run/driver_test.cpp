@@ -173,6 +173,40 @@ TEST_F(Driver, AnErrorEndsTheRunAndLeavesNoWorkFile) {
     EXPECT_TRUE(job.exists("data/JOB1_001.VXM"));
 }
 
+TEST_F(Driver, AReadErrorIsNeverTakenForTheEndOfAFile) {
+    // This file gives one line, and then fails short of the size that it claims.
+    const std::string failing = "/sys/devices/system/cpu/online";
+    if (!file_exists(failing) || std::filesystem::file_size(failing) <= read_file(failing).size()) {
+        GTEST_SKIP() << "no file that fails";
+    }
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"PARTMARK.DAT", "PRTINT: ERROR READING PARTMARK FILE:", 2},
+        {"INVMAN.DAT", "RMIINT: ERROR READING INVENTORY FILE:", 2},
+        {"NESTLIS.LIS", "LISINT: ERROR READING NEST LIST FILE:", 2},
+        {"STATICNEST.DAT", "STAINT: ERROR READING STATIC NEST TABLE :", 2},
+        {"MACHTOOL.DAT", "MCHINT: ERROR READING MACHINE FILE:", 2},
+        {"PLTJOB1.DAT", "INFINT: CAN NOT READ PLATE INPUT FILE:", 1},
+        {"PRTJOB1.DAT", "INFINT: CAN NOT READ PART INPUT FILE:", 2},
+        {"PRTJOB1.DAT", "PRTLINT: ERROR READING PART LIST:", 2},
+        {"nestedit.DAT", "PRGNES: ERROR READING NESTEDIT FILE:", 2},
+        {"selrejct.DAT", "PRGNES: ERROR READING SELECT REJECT FILE", 2},
+    };
+    job.files["data/STATICNEST.DAT"] = "SET,A,1\n";
+    for (const auto& [name, message, type] : cases) {
+        SCOPED_TRACE(message);
+        const std::string path = job.path(concat("data/", name));
+        job.write();
+        delete_file(path);
+        std::filesystem::create_symlink(failing, path);
+        const JobResult result = job.run();
+        std::filesystem::remove(path);
+
+        EXPECT_THAT(result.error_log, HasSubstr(message + path));
+        expect_notice(result, type);
+        EXPECT_THAT(job.list("data", ".VXM"), IsEmpty());
+    }
+}
+
 TEST_F(Driver, SkippedNestsDoNotStopTheOthersOrLeaveWorkFiles) {
     add_nest("JOB2");
     job.files["data/NESTLIS.LIS"] = "LOST\nJOB1\n../data/JOB2\nLOST\n";

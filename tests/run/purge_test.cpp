@@ -6,6 +6,7 @@
 #include <set>
 
 #include "WARNIN.h"
+#include "boltmp.h"
 #include "cfiles.h"
 #include "input/geometry_file/geometry_file.h"
 #include "support/figures.h"
@@ -33,6 +34,7 @@ protected:
 
     void create_sheet(std::string_view name, int first_program, int sheets) {
         make_current(rectangle(10, 10));
+        boltmp.CSTAT[1] = kSheetStatus;
         tmpstr.NEXTW = 39;
         tmpstr.NEXT[37] = first_program;
         tmpstr.NEXT[39] = sheets;
@@ -81,6 +83,39 @@ TEST_F(Purge, OnlyAMarkerAndThreeDigitsMakeASheet) {
     EXPECT_EQ(purge("A_B"), kNoNumbering);
     EXPECT_EQ(files(), others);
     EXPECT_THAT(lines_of(read_file(path("nestedit.DAT"))), ::testing::ElementsAre("A_BBASE", "A_B1234", "A_B_12X"));
+}
+
+TEST_F(Purge, ALongerNumberCountsUnlessItsFileIsNoSheet) {
+    const std::string kept = "JOB_2024\nJOB_2025\nJOB_0123\nJOB_1_001\nJOB__1000\n";
+    for (const char* list : {"nestedit.DAT", "selrejct.DAT"}) {
+        write_file(path(list), "JOB_999\nJOB_1000\nJOB_1001\nJOB_10000\n" + kept);
+    }
+    Names others = {"JOB_0123.VXM", "JOB_1_001.VXM", "JOB__1000.VXM", "JOB_1002.VXM"};
+    for (const std::string& name : others) create_sheet(name, 1, 1);
+    for (const char* name : {"JOB_999.VXM", "JOB_1000.VXM", "JOB_10000.VXM"}) create_sheet(name, 1200, 7);
+    write_file(path("JOB_2024.VXM"), geometry_bytes(rectangle(10, 10)));
+    create({"JOB_1000.TXT", "JOB_1001.CUT", "JOB_2000.TXT", "JOB_2024.TXT", "JOB_2025.VXM"});
+    others.insert({"JOB_2000.TXT", "JOB_2024.VXM", "JOB_2024.TXT", "JOB_2025.VXM", "nestedit.DAT", "selrejct.DAT"});
+
+    EXPECT_EQ(purge("JOB"), std::pair(1200, 7));
+    EXPECT_EQ(files(), others);
+    EXPECT_EQ(lines_of(read_file(path("nestedit.DAT"))), lines_of(kept));
+    EXPECT_EQ(lines_of(read_file(path("selrejct.DAT"))), lines_of(kept));
+    EXPECT_FALSE(WARNIN.WARNFL || WARNIN.ERRFLG);
+}
+
+TEST_F(Purge, ASupportFileThatStaysIsAnError) {
+    // Not even the superuser may open this one for reading.
+    const std::string locked = "/sys/bus/cpu/uevent";
+    if (!file_exists(locked)) GTEST_SKIP() << "no " << locked;
+    std::filesystem::create_symlink(locked, path("JOB_001.CUT"));
+    create({"JOB_001.XML"});
+    write_file(path("nestedit.DAT"), "JOB_001\n");
+    purge("JOB");
+
+    EXPECT_THAT(error_log(), HasSubstr("  PRGNES: CAN NOT REMOVE SUPPORT FILE:" + path("JOB_001.CUT")));
+    EXPECT_TRUE(WARNIN.ERRFLG);
+    EXPECT_EQ(files(), (Names{"JOB_001.CUT", "JOB_001.XML", "nestedit.DAT"}));
 }
 
 TEST_F(Purge, NothingOutsideTheDataDirectoryIsTouched) {

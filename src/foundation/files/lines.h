@@ -1,16 +1,20 @@
-// Reading the text files of a job, whose lines count only up to a fixed width.
+// The text files of a job, whose lines count only up to a fixed width.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "platform/fixed_text.h"
 #include "platform/units.h"
 
 namespace korvane {
 
 inline constexpr int kLongestLine = 512;
 inline constexpr int kLongestShortLine = 256;  ///< in the machine tool file and the inventory
+
+/// A text as a field of a line.
+inline std::string in_quotes(std::string_view text) { return concat("\"", text, "\""); }
 
 /// Reads a line and drops what lies beyond `width`.
 inline ReadStatus read_line(int unit, std::string& line, int width) {

@@ -13,6 +13,7 @@
 namespace korvane {
 namespace {
 
+constexpr int kCommentField = 39;
 constexpr int kDefaultSpeed = 32100;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -123,11 +124,12 @@ void take_grain(const EchoedLine& line) {
 }
 
 void take_comment(const EchoedLine& line) {
-    cinfrm.COMENT = line.text(39, "Comment", cinfrm.COMENT.size());
+    const std::string comment = line.text(kCommentField, "Comment", kLongestLine);
+    cinfrm.COMENT = comment;
     if (cfiles.SW049) {
         bool taken = false;
         const auto is_first_word_found = [&](std::string_view word) {
-            const bool first = !taken && contains(cinfrm.COMENT.field(), word);
+            const bool first = !taken && contains(comment, word);
             taken = taken || first;
             return first;
         };
@@ -144,10 +146,10 @@ void take_comment(const EchoedLine& line) {
 
 void take_search(const EchoedLine& line) {
     cinfrm.MINUSA = line.integer(40, "MinimumUsedArea");
-    cinfrm.ALIAS = line.text(41, "NestAlias", cinfrm.ALIAS.size());
-    cinfrm.SEQLST = line.text(42, "SequenceList", cinfrm.SEQLST.size());
+    cinfrm.ALIAS = line.text(41, "NestAlias", kLongestLine);
+    cinfrm.SEQLST = line.text(42, "SequenceList", kLongestLine);
     if (cinfrm.SEQLST.blank()) cinfrm.SEQLST = "1;2;3;4;5";
-    cinfrm.MTHLST = line.text(43, "MethodList", cinfrm.MTHLST.size());
+    cinfrm.MTHLST = line.text(43, "MethodList", kLongestLine);
     if (cinfrm.MTHLST.blank()) cinfrm.MTHLST = "1;2;3;4;5;6";
     cinfrm.MAXPLT = line.integer(44, "MaxPlates");
     cinfrm.JOBSPN = line.integer(45, "JobSpaning");
@@ -155,12 +157,12 @@ void take_search(const EchoedLine& line) {
     cinfrm.MAXOPN = line.integer(47, "MaximumOpenOrder", JsonItem::Last);
 }
 
-void keep_working_copies() {
+void keep_working_copies(std::string_view comment) {
     cinfrm.SEPWRK = cinfrm.SEPAR;
     cinfrm.SEPIWK = cinfrm.SEPARI;
     cinfrm.FRMWRK = cinfrm.FRAME;
-    cinfrm.FRMKF1 = cfiles.OPTW03 ? RELTOK(cinfrm.COMENT.field(), ';', 1) : cinfrm.FRAME + cinfrm.KERF;
-    cinfrm.FRMKF2 = cfiles.OPTW03 ? RELTOK(cinfrm.COMENT.field(), ';', 2) : cinfrm.FRAME + cinfrm.KERF;
+    cinfrm.FRMKF1 = cfiles.OPTW03 ? RELTOK(comment, ';', 1) : cinfrm.FRAME + cinfrm.KERF;
+    cinfrm.FRMKF2 = cfiles.OPTW03 ? RELTOK(comment, ';', 2) : cinfrm.FRAME + cinfrm.KERF;
 }
 
 /// The gap that parts keep: it leaves room for the pierce, unless they share a cut or the pierce lies elsewhere.
@@ -208,7 +210,7 @@ bool take_parameters(std::string_view text, const NestSource& source) {
     JSENDOBJECT();
     JSPAIRSTRING("Algorithm", algorithm_name());
 
-    keep_working_copies();
+    keep_working_copies(line.token(kCommentField));
     adjust_spacing();
     return is_safe_nest_name(cinfrm.NSTNAM.trimmed());
 }

@@ -10,6 +10,7 @@
 #include "input/part_properties/part_properties.h"
 #include "input/tables/tables.h"
 #include "kiting.h"
+#include "nest/driver/driver.h"
 #include "rectnest/whole_plate/whole_plate.h"
 #include "results/json/json.h"
 
@@ -38,7 +39,6 @@ enum PartField {
 };
 
 constexpr int kQuarterTurns = kMayTurn90 | kMayTurn180 | kMayTurn270;
-constexpr int kLastPickMethod = 6;
 constexpr int kFillerPriorityBase = 1000;
 constexpr int kGridPartFilter = 8;
 constexpr std::string_view kReferenceDate = " 1/01/2013";
@@ -53,6 +53,7 @@ float within_a_turn(float degrees) { return std::abs(degrees) > 360 ? std::fmod(
 
 /// A digit is its value, an arrow its length.
 int filter_of(Token field) {
+    if (cfiles.XW150) return kGridPartFilter;
     if (field.text.empty()) return 0;
     const char last = field.text.back();
     if (field.length == 1) return last >= '0' && last <= '9' ? last - '0' : 1;
@@ -191,7 +192,7 @@ private:
         LDKTST(kit_key(), result_.part);
         ckits.DUEDAY[slot_] =
             to_int16(cfiles.SW308 > 0 ? FTODAY(line_.plain(kDate), kReferenceDate) / cfiles.SW308 : 0);
-        ckits.FILTER[slot_] = static_cast<int8_t>(cfiles.XW150 ? kGridPartFilter : filter_of(line_.token(kFilter)));
+        ckits.FILTER[slot_] = static_cast<int8_t>(filter_of(line_.token(kFilter)));
     }
 
     void take_quantity_and_comment(int quantity, EntryKind kind) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "cinfrm.h"
+#include "foundation/files/lines.h"
 #include "foundation/text/string_pool.h"
 #include "foundation/text/text.h"
 #include "input/tables/tables.h"
@@ -21,7 +22,6 @@ constexpr int kCommentField = 39;
 constexpr int kAliasField = 41;
 constexpr int kOpenOrdersField = 47;
 
-std::string in_quotes(std::string_view text) { return concat("\"", text, "\""); }
 std::string yes_or_no(bool yes) { return in_quotes(yes ? "Yes" : "No"); }
 
 std::string text_or_dash(int number, int width = kShortText) {

@@ -7,6 +7,7 @@
 #include "cinfrm.h"
 #include "cpqty.h"
 #include "foundation/files/files.h"
+#include "foundation/files/lines.h"
 #include "foundation/text/text.h"
 #include "platform/formats.h"
 #include "prg_id.h"
@@ -15,8 +16,6 @@ namespace korvane {
 namespace {
 
 std::string list_path(std::string_view stem) { return data_path(with_set_extension(stem, "DAT")); }
-
-std::string in_quotes(std::string_view text) { return concat("\"", text, "\""); }
 
 /// The record without its last field, in which the two lists differ.
 std::string sheet_record(std::string_view sheet_name, const NestTail& tail, const SheetFigures& sheet, bool staged) {

@@ -2,11 +2,13 @@
 #include <array>
 #include <functional>
 
+#include "boltmp.h"
 #include "cfiles.h"
 #include "foundation/files/files.h"
 #include "foundation/log/log.h"
 #include "foundation/sorting/sorting.h"
 #include "foundation/text/text.h"
+#include "input/geometry_file/geometry_file.h"
 #include "run/purge/purge.h"
 #include "tmpstr.h"
 
@@ -21,9 +23,10 @@ constexpr int kOldFileUnit = 22;
 constexpr int kFirstProgramWord = 37;
 constexpr int kSheetCountWord = 39;
 
-/// A sheet is named by its nest, one of these markers and three digits.
+/// A sheet is named by its nest, one of these markers and its number: three digits, or more from 1000 on.
 constexpr std::string_view kMarkers = "_.tr";
-constexpr std::size_t kSheetSuffixLength = 4;
+constexpr std::size_t kSheetDigits = 3;
+constexpr std::size_t kSheetSuffixLength = 1 + kSheetDigits;
 
 constexpr std::array<std::string_view, 15> kSupportExtensions = {".CUT", ".SHT", ".MPR", ".TAB", ".RIV",
                                                                  ".SRC", ".TX2", ".BRG", ".CHP", ".XML",
@@ -31,24 +34,39 @@ constexpr std::array<std::string_view, 15> kSupportExtensions = {".CUT", ".SHT",
 
 std::string_view sheet_of(std::string_view line) { return trimmed(STRTOK(line, ',', 1)); }
 
+std::string nest_file_of(std::string_view sheet) { return data_path(concat(sheet, ".VXM")); }
+
+/// The digits in which a name ends.
+std::string_view number_of(std::string_view sheet) { return sheet.substr(sheet.find_last_not_of("0123456789") + 1); }
+
+/// Whether a file lies under this name that does not begin with the record of a sheet.
+bool names_other_file(std::string_view sheet) {
+    if (!stays_in_folder(sheet) || !open_sequential(kOldFileUnit, nest_file_of(sheet), OpenAs::Existing)) return false;
+    const UnitGuard guard(kOldFileUnit);
+    return REDPRT(kOldFileUnit) != ReadStatus::Ok || boltmp.NCONT == 0 || boltmp.CSTAT[1] != kSheetStatus;
+}
+
 /// The position of the nest that has a sheet of this name, or 0.
 int nest_of(std::string_view sheet, std::span<const std::string> nests) {
-    if (sheet.size() <= kSheetSuffixLength) return 0;
-    const std::string_view name = sheet.substr(0, sheet.size() - kSheetSuffixLength);
-    const std::string_view suffix = sheet.substr(name.size());
-    if (kMarkers.find(suffix[0]) == kMarkers.npos || suffix.find_first_not_of("0123456789", 1) != suffix.npos) return 0;
+    const std::string_view number = number_of(sheet);
+    if (number.size() < kSheetDigits || sheet.size() <= number.size() + 1) return 0;
+    const std::string_view name = sheet.substr(0, sheet.size() - number.size() - 1);
+    if (kMarkers.find(sheet[name.size()]) == kMarkers.npos) return 0;
 
     // The search looks at 60 characters, and the name of a nest's results may have more.
     const View<const std::string> names(nests);
     const int nest = IN60(name, names);
-    return nest > 0 && trimmed(names[nest]) == name ? nest : 0;
+    if (nest == 0 || trimmed(names[nest]) != name) return 0;
+
+    // A longer number is seldom a sheet's, and may as well be the year or the order number in the name of a part.
+    return number.size() == kSheetDigits || (number.front() != '0' && !names_other_file(sheet)) ? nest : 0;
 }
 
 std::vector<std::string> support_files_of(std::string_view sheet) {
     std::vector<std::string> names;
     if (sheet.find('_', sheet.find_last_of("/\\") + 1) != sheet.npos) names.push_back(concat(sheet, ".TXT"));
 
-    // Further placement files of a sheet have 2 to 5 for the first digit of its number.
+    // Further placement files of a sheet have 2 to 5 for the first of its three digits.
     const std::size_t marker = sheet.size() - kSheetSuffixLength;
     for (char digit = '2'; digit <= '5' && sheet[marker] == '_'; ++digit) {
         names.push_back(concat(sheet, ".TXT"));
@@ -63,7 +81,7 @@ bool delete_sheet(std::string_view sheet, OldNumbering& numbering) {
         warn("WARNING: OLD NEST FILE LIES OUTSIDE THE DATA DIRECTORY; LEFT ALONE:", sheet);
         return true;
     }
-    const std::string nest_file = data_path(concat(sheet, ".VXM"));
+    const std::string nest_file = nest_file_of(sheet);
     if (!REDDEL(kOldFileUnit, nest_file)) {
         fail("PRGNES: CAN NOT OPEN NEST FILE:", nest_file);
         return false;

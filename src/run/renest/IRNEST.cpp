@@ -32,8 +32,6 @@ struct WantedParts {
     GrowingArray<int> identifiers;
 };
 
-std::string in_quotes(std::string_view text) { return concat("\"", trimmed(text), "\""); }
-
 /// Opens the sheet's file and reads the record of the sheet itself.
 bool open_sheet() {
     const std::string_view path = cfiles.RNSNAM.trimmed();
@@ -76,8 +74,10 @@ OldNest nest_of_sheet() {
     constexpr std::size_t kLongestName = 256;
     constexpr std::size_t kLongestMaterial = 20;
     const std::string_view parameters = nstext.NSWRDS > 0 ? trimmed(nstext.text().substr(0, kLongestLine)) : "";
-    return {without_exchange_method(parameters), in_quotes(STRTOK(parameters, ',', 1).text.substr(0, kLongestName)),
-            in_quotes(STRTOK(parameters, ',', 4).text.substr(0, kLongestMaterial))};
+    const auto field = [parameters](int number, std::size_t width) {
+        return in_quotes(trimmed(STRTOK(parameters, ',', number).text.substr(0, width)));
+    };
+    return {without_exchange_method(parameters), field(1, kLongestName), field(4, kLongestMaterial)};
 }
 
 bool write_nest_list(const OldNest& nest) {
@@ -109,8 +109,8 @@ bool write_plate_list(const OldNest& nest) {
     std::string_view name = boltmp.PNAME.trimmed();
     if (!name.empty()) name.remove_suffix(1);
     const Box& box = boltmp.CBOX[1];
-    const std::string plate = concat(in_quotes(name), R"(," ",)", RELSTR(box.length()), ",", RELSTR(box.width()),
-                                     R"(,1,1.0,"Straight"," ",0,0,0,0,0,"No"," ")");
+    const std::string plate = concat(in_quotes(trimmed(name)), R"(," ",)", RELSTR(box.length()), ",",
+                                     RELSTR(box.width()), R"(,1,1.0,"Straight"," ",0,0,0,0,0,"No"," ")");
     return write_lines(beside_sheet("PLT"), {nest.name, nest.name, nest.material, nest.material, plate}, "PLATE",
                        "OPEN");
 }
