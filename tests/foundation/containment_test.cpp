@@ -1,6 +1,6 @@
+#include "foundation/geometry/containment/containment.h"
 #include "foundation/geometry/boxes/boxes.h"
 #include "foundation/geometry/clipping/clipping.h"
-#include "foundation/geometry/containment/containment.h"
 #include "foundation/geometry/measures/measures.h"
 #include "support/both_units.h"
 
@@ -12,13 +12,16 @@ RUN_IN_BOTH_UNITS(ContainmentTest);
 
 ShapeView shape_of(const PointList& points) { return {points, SPMXMN(points), SGAREA(points)}; }
 
-PointList square(float side, Point corner) { return oracle::closed_list<PointList>(oracle::rectangle(side, side, corner.x, corner.y)); }
+PointList square(float side, Point corner) {
+    return oracle::closed_list<PointList>(oracle::rectangle(side, side, corner.x, corner.y));
+}
 
 TEST_P(ContainmentTest, ClippingKeepsExactlyWhatLiesInTheWindow) {
     for (int round = 0; round < 1000; ++round) {
         const bool on_grid = round % 3 == 0;
         const Box window = SETMAX(somewhere(3, on_grid), somewhere(3, on_grid));
-        const Segment whole = round % 3 == 1 ? some_quadrant_arc() : Segment{somewhere(4, on_grid), somewhere(4, on_grid)};
+        const Segment whole =
+            round % 3 == 1 ? some_quadrant_arc() : Segment{somewhere(4, on_grid), somewhere(4, on_grid)};
         Segment clipped = whole;
         const bool kept = !is_outside(CLPSEG(window, clipped));
         oracle::Ring samples = track_of(whole);
@@ -26,7 +29,8 @@ TEST_P(ContainmentTest, ClippingKeepsExactlyWhatLiesInTheWindow) {
             EXPECT_TRUE(!kept || RCTINS(window.grown(const_.TOL), Box::at(end)));
             EXPECT_LT(oracle::distance(samples, spot_of(end)), tolerance);
         }
-        for (int step = 1; !whole.is_arc() && step < 32; ++step) samples.push_back(spot_of(whole.start + (whole.end - whole.start) * (step / 32.0f)));
+        for (int step = 1; !whole.is_arc() && step < 32; ++step)
+            samples.push_back(spot_of(whole.start + (whole.end - whole.start) * (step / 32.0f)));
         for (const oracle::Spot sample : samples) {
             if (!RCTINS(window.grown(-const_.TOL), Box::at(point_of(sample)))) continue;
             ASSERT_TRUE(kept && RCTINS(SEGMAX(clipped.start, clipped.end), Box::at(point_of(sample)))) << round;
@@ -76,6 +80,7 @@ TEST_F(ScanLineTest, CountsPeaksTwiceAndMissesNoSteepEdge) {
         {{{0, 1}, {1, 2}, {2, 1}, {1, 0}, {0, 1}}, 2, {1, 1}},
         {{{1, 2}, {2, 1}, {1, 0}, {0, 1}, {1, 2}}, 1, {0, 2}},
         {{{-1, 0}, {-1, 1}, {-1e-4f, 1}, {1e-4f, 3}, {1, 3}, {1, 0}, {-1, 0}}, 0, {0, 2}},
+        {{{-1, 9}, {0, 8}, {-1e-4f, 6}, {-1, 2}, {1, 2}, {1, 0}, {-2, 0}, {-1, 9}}, 0, {0, 2, 8, 8}},  // a steep peak
         {{{0, 0}, {0, 5}, {0, 0, kClockwiseCentre}, {5, 0}, {0, 0}}, 3, {0, 4}},
     };
     GrowingArray<float> crossings{99};

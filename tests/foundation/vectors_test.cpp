@@ -33,6 +33,8 @@ TEST_F(VectorsTest, AnglesRunFromAboveZeroToAFullTurn) {
         EXPECT_EQ(VECANG({1, 0}, {0.6f, 0.8f}, code).sine, -0.8f * code);
     }
     EXPECT_EQ(VECANG({1, 0}, {0.6f, 0.8f}, 0).cosine, -0.6f);
+    EXPECT_FLOAT_EQ(ATAN2F(SINF(2), COSF(2)), 2);
+    EXPECT_FLOAT_EQ(ATANF(1), kPi / 4);
     EXPECT_THAT(BISVEC({0.6f, 0.8f}, {-0.6f, 0.8f}), IsNear(Point{1, 0}, 1e-6));
     EXPECT_EQ(BISVEC({1, 0}, {-1, 0}), (Point{-1, 0}));
     EXPECT_THAT((std::array{QUADRN(0, 0), QUADRN(1, 0), QUADRN(0, 1), QUADRN(1, 1)}), testing::ElementsAre(3, 4, 2, 1));
@@ -40,7 +42,8 @@ TEST_F(VectorsTest, AnglesRunFromAboveZeroToAFullTurn) {
 
 TEST_F(VectorsTest, AnyAngleComesIntoRange) {
     const float infinity = std::numeric_limits<float>::infinity();
-    for (const float whole_turns : {-720.0f, 360.0f, -1e-9f, infinity, -infinity, std::nanf("")}) EXPECT_EQ(ANGRNG(whole_turns), 0) << whole_turns;
+    for (const float whole_turns : {-720.0f, 360.0f, -1e-9f, infinity, -infinity, std::nanf("")})
+        EXPECT_EQ(ANGRNG(whole_turns), 0) << whole_turns;
     EXPECT_EQ(ANGRNG(719.5f), 359.5f);
     EXPECT_EQ(ANGRNG(-10), 350);
     EXPECT_LT(ANGRNG(3e38f), 360);
@@ -56,7 +59,8 @@ TEST_F(VectorsTest, PlacementsReflectThenTurnThenMove) {
     for (int round = 0; round < 100; ++round) {
         const oracle::Pose first{1, 2, random.real(-800, 800), random.chance(0.5)};
         const oracle::Pose second{-5, 7, random.real(-800, 800), random.chance(0.5)};
-        const Matrix both = MAMULT(placement_matrix(first.degrees, first.mirrored, {1, 2}), placement_matrix(second.degrees, second.mirrored, {-5, 7}));
+        const Matrix both = MAMULT(placement_matrix(first.degrees, first.mirrored, {1, 2}),
+                                   placement_matrix(second.degrees, second.mirrored, {-5, 7}));
         EXPECT_THAT(MMULT({3, 4}, both), IsNear(point_of(posed(posed(oracle::Spot{3, 4}, first), second)), 1e-5));
     }
     EXPECT_EQ(MMULT({6000, 0}, placement_matrix(-270, false, {})), (Point{0, 6000}));

@@ -52,9 +52,9 @@ TEST_F(OnePart, APicksBoxAndCentroidAreThoseOfItsFigureAlsoWhenMirrored) {
     for (int pick = 1; pick <= 8; ++pick) {
         const oracle::Extent figure = oracle::extent(placed(pick).outer);
         const Box box = cpick.placed_box(PT2POS(pick, cpick.paging()));
-        EXPECT_THAT((std::vector<double>{box.xmin, box.ymin, box.xmax, box.ymax}),
-                    ::testing::Pointwise(::testing::DoubleNear(0.01),
-                                         {figure.xmin, figure.ymin, figure.xmax, figure.ymax}));
+        EXPECT_THAT(
+            (std::vector<double>{box.xmin, box.ymin, box.xmax, box.ymax}),
+            ::testing::Pointwise(::testing::DoubleNear(0.01), {figure.xmin, figure.ymin, figure.xmax, figure.ymax}));
         const oracle::Spot centroid = oracle::posed(oracle::Spot{bpicks.BPOCX, bpicks.BPOCY}, pose(pick));
         centre = {centre.x + centroid.x / 8, centre.y + centroid.y / 8};
         mirrored += pose(pick).mirrored;
@@ -97,6 +97,9 @@ TEST_F(OnePart, ValidationWithoutSeparationPassesTouchingAndRefusesOverlapping) 
     EXPECT_FALSE(valid_at(0, 0)) << "buried in a corner";
     EXPECT_TRUE(valid_at(0, 390));
     EXPECT_FALSE(valid_at(0, 390.1f)) << "off the plate";
+
+    bpicks.BPPART = 1;
+    EXPECT_FALSE(valid_at(0, 0)) << "exactly on its twin";
 }
 
 TEST_F(OnePart, LimitsCountKitsAndHalvesAsWholeParts) {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "bpicks.h"
 #include "cinfrm.h"
 #include "crotat.h"
 #include "diagno.h"
 #include "foundation/text/string_pool.h"
+#include "input/nest_input/nest_input.h"
+#include "mpsave.h"
 #include "outline/outline_check.h"
 #include "support/placing.h"
 
@@ -84,6 +88,101 @@ TEST(SpacingOutline, APlacedPartIsKeptClearInEveryPoseBuiltOrCached) {
         EXPECT_NEAR(bpicks.PBOX.ymax, box.ymax, 0.001);
     }
     EXPECT_GE(cache_hits(placing.job), 1);
+}
+
+/// Whether two stores hold the same loops, wherever each loop starts.
+void expect_same_loops(PointStore& restored, PointStore& fresh) {
+    ASSERT_EQ(restored.set_count(), fresh.set_count());
+    EXPECT_EQ(restored.inner(), fresh.inner());
+    EXPECT_EQ(flaw_in_loops(restored), "");
+    for (int set = 1; set <= fresh.set_count(); ++set) {
+        const Outline one(restored, set);
+        const Outline other(fresh, set);
+        ASSERT_EQ(one.rings.size(), other.rings.size());
+        double apart = 0;
+        for (const oracle::Spot spot : one.spots()) apart = std::max(apart, other.distance(spot));
+        for (const oracle::Spot spot : other.spots()) apart = std::max(apart, one.distance(spot));
+        EXPECT_LT(apart, const_.TOL) << "set " << set;
+    }
+}
+
+/// Runs the request into `boltwo` and again, with the shape-save file out of reach, into `bolfor`. True for a cache
+/// hit.
+bool served_as_if_fresh(const Job& job, const OutlineRequest& request) {
+    constexpr int kUnusedUnit = 77;
+    const int hits = cache_hits(job);
+    INTSHP(boltwo);
+    SH2PRT(request, boltwo);
+    const bool hit = cache_hits(job) > hits;
+
+    const int pair_unit = std::exchange(mpsave.MUNIT, kUnusedUnit);
+    INTSHP(bolfor);
+    SH2PRT(request, bolfor);
+    mpsave.MUNIT = pair_unit;
+
+    EXPECT_GT(bolfor.loop_count(), 0);
+    expect_same_loops(boltwo, bolfor);
+    return hit;
+}
+
+TEST(SpacingOutline, ACachedOutlineEqualsAFreshOneHoweverThePairIsTurnedOrMirrored) {
+    Placing placing;
+    placing.add_part({oracle::rectangle(400, 400, -50, -50), {oracle::reversed(kBracket.outer)}});
+    placing.add_part(kWedge);
+    placing.add_part(kBracket);
+    placing.job.add_plate("STOCK", 3000, 1500);
+    placing.start();
+    diagno.DBGLVL = 1;
+
+    oracle::Random random(11);
+    int hits = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const Pose object{random.real(0, 6000), random.real(0, 3000), 30.0 * random.integer(-12, 12),
+                          random.chance(0.5)};
+        const float angle = 30.0f * static_cast<float>(random.integer(-12, 12));
+        const int mask = round < 6 ? 31 : 16 * random.integer(0, 1) + random.integer(1, 15);
+        hits += served_as_if_fresh(placing.job, round % 2
+                                                    ? request_for(ObjectKind::kHole, 1, object, 2, angle, mask)
+                                                    : request_for(ObjectKind::kPlacedPart, 3, object, 2, angle, mask));
+    }
+    EXPECT_GT(hits, 25);
+}
+
+TEST(SpacingOutline, AKeptFileServesALaterRunOnlyWhileGeometryAndSpacingAreTheSame) {
+    Shape other_wedge = kWedge;
+    other_wedge.outer[2].x += 1;
+    Shape other_bracket = kBracket;
+    other_bracket.outer[3].y += 1;
+    const struct {
+        const Shape& placed;
+        const Shape& moving;
+        double separation;
+        bool served;
+    } runs[] = {
+        {kBracket, kWedge, 5, false},           {kBracket, kWedge, 5, true},
+        {kBracket, other_wedge, 5, false},      {other_bracket, other_wedge, 5, false},
+        {other_bracket, other_wedge, 6, false}, {other_bracket, other_wedge, 6, true},
+    };
+    std::string kept;
+    Pose object{100, 200};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(&run - runs);
+        Placing placing;
+        placing.add_part(run.placed);
+        placing.add_part(run.moving);
+        placing.job.add_plate("STOCK", 3000, 1500);
+        placing.job.set("NestAlias", "KEPT.INF").set("Separation", run.separation).files["work/KEPT.INF"] = kept;
+        placing.start();
+        diagno.DBGLVL = 1;
+
+        object.degrees += 90;
+        object.mirrored = !object.mirrored;
+        EXPECT_EQ(served_as_if_fresh(placing.job, request_for(ObjectKind::kPlacedPart, 1, object, 2, 0, 31)),
+                  run.served);
+        close_work_files(Disposal::Delete);
+        kept = placing.job.read("work/KEPT.INF");
+    }
 }
 
 TEST(SpacingOutline, ARemnantsEdgeAndItsCutOutsHaveTheirOwnMargins) {

@@ -13,6 +13,7 @@
 #include "input/tables/tables.h"
 #include "nest/plates/plates.h"
 #include "nest/torches/torches.h"
+#include "outline/cache/cache.h"
 
 namespace korvane::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "nest/holes/holes.h"
 #include "nest/orders/orders.h"
 #include "nest/placement/placement.h"
-#include "outline/free_area/free_area.h"
+#include "outline/cache/cache.h"
 
 namespace korvane {
 namespace {

@@ -15,6 +15,7 @@
 #include "nest/orders/orders.h"
 #include "nest/placement/placement.h"
 #include "nest/placement/steps.h"
+#include "outline/cache/cache.h"
 
 namespace korvane {
 namespace {

@@ -5,8 +5,8 @@
 #include "cinfrm.h"
 #include "cpick.h"
 #include "ctorch.h"
-#include "foundation/geometry/boxes/boxes.h"
 #include "foundation/geometry/containment/containment.h"
+#include "foundation/geometry/measures/measures.h"
 #include "foundation/geometry/offsets/offsets.h"
 #include "foundation/storage/paging.h"
 #include "nest/placement/steps.h"
@@ -53,7 +53,9 @@ private:
         GETOUT(bpicks.BPPART, bpicks.CNDANG, bpicks.CNDMIR, {bpicks.CNDX, bpicks.CNDY}, candidate_);
         if (cinfrm.SEPAR < least_clear_gap()) {
             OFFSHP(candidate_.points, -2 * least_clear_gap(), true);
-            candidate_.box = SPMXMN(candidate_.points);
+            const ShapeMeasures shrunk = CALSHP(candidate_.points);
+            candidate_.box = shrunk.box;
+            candidate_.area -= least_clear_gap() * shrunk.length;  // or it would never count as inside its twin
         }
         loaded_ = true;
     }

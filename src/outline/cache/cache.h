@@ -16,6 +16,9 @@
 
 namespace korvane {
 
+/// The pool handle of the name under which a part's outlines are kept. A forced mirror copy has one of its own.
+int outline_name(int part);
+
 /// A named item as it lies: reflected in x when mirrored, then turned counter-clockwise, then moved.
 struct Figure {
     FixedText<20> key;

@@ -1,4 +1,3 @@
-#include <bit>
 #include <optional>
 
 #include "foundation/geometry/vectors/vectors.h"
@@ -33,7 +32,9 @@ float marked(double degrees, bool mirrored) {
 bool is_mirrored(float marked_angle) { return marked_angle >= kMirrorMark - 1; }
 
 int orientation_count(int mask) {
-    return std::popcount(static_cast<unsigned>(mask & kQuarterTurnBits)) * (mask > kQuarterTurnBits ? 2 : 1);
+    int count = 0;
+    for_each_orientation(mask, [&](Orientation) { ++count; });
+    return count;
 }
 
 /// One orientation of the moving part, with its sub-index entry in memory.
@@ -48,18 +49,19 @@ template <class Visit>
 bool all_orientations(const OutlinePair& pair, Visit&& visit) {
     if (orientation_count(pair.mask) == 0 || !is_open(mpsave.MUNIT)) return false;
     const int name_slot = MNPRTB(pair.part.key);
-    for (int pose = 0, set = 0; set < orientation_count(pair.mask); ++pose) {
-        const int quarter_turns = pose % 4;
-        if ((pair.mask >> quarter_turns & 1) == 0) continue;
-        const bool mirrored = pair.part.mirrored != (pose >= 4);
-        const double angle = double{pair.part.angle} + 90 * quarter_turns;
+    int set = 0;
+    bool holds = true;
+    for_each_orientation(pair.mask, [&](Orientation orientation) {
+        if (!holds) return;
+        const bool mirrored = pair.part.mirrored != orientation.mirrored;
+        const double angle = double{pair.part.angle} + 90 * orientation.quarter_turns;
         // In a mirror the angle between the two runs the other way.
         const double between = mirrored ? pair.object.angle - angle : angle - pair.object.angle;
         const std::optional<int> entry =
             SBPRTB(pair.object.key, pair.hole, marked(between, mirrored != pair.object.mirrored), name_slot);
-        if (!entry || !visit(IndexedSet{++set, marked(angle, mirrored), *entry})) return false;
-    }
-    return true;
+        holds = entry && visit(IndexedSet{++set, marked(angle, mirrored), *entry});
+    });
+    return holds;
 }
 
 Point offset_of(const OutlinePair& pair) { return pair.object.position - pair.part.position; }

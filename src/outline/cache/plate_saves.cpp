@@ -10,8 +10,8 @@
 #include "foundation/text/string_pool.h"
 #include "lether.h"
 #include "outline/cache/cache.h"
-#include "platform/units.h"
 #include "outline/orientations.h"
+#include "platform/units.h"
 #include "svcom.h"
 
 namespace korvane {
@@ -66,9 +66,7 @@ bool read_index() {
 }
 
 FixedText<kKeyWidth> key_of(int part) {
-    const int slot = PT2POS(part, ckits.paging());
-    const int name = ckits.FORCEM[slot] ? MODNAM(ckits.PRTNAM[slot]) : ckits.PRTNAM[slot];
-    std::string key = PS2STR(name, kKeyWidth);
+    std::string key = PS2STR(outline_name(part), kKeyWidth);
     if (lether.LTCELL > 0) key += {static_cast<char>(lether.LTCELL), '\xFF'};
     return FixedText<kKeyWidth>(key);
 }
@@ -78,20 +76,30 @@ std::uint64_t seal_of(const PlateOutline& outline, float stored_angle) {
 }
 
 /// Writes the store from a record on, and returns the records used.
-std::optional<int> STRSAV(PointStore& store, int record, std::uint64_t seal) { return write_store(store, cfiles.SAVUNT, record, 1, seal); }
+std::optional<int> STRSAV(PointStore& store, int record, std::uint64_t seal) {
+    return write_store(store, cfiles.SAVUNT, record, 1, seal);
+}
 
-bool LODSAV(PointStore& store, int record, std::uint64_t seal) { return read_store(store, cfiles.SAVUNT, record, 1, seal); }
+bool LODSAV(PointStore& store, int record, std::uint64_t seal) {
+    return read_store(store, cfiles.SAVUNT, record, 1, seal);
+}
 
 bool load_from_page(const FixedText<kKeyWidth>& key, const PlateOutline& outline, PointStore& store) {
     const float angle = ANGRNG(outline.angle);
     for (int entry = 1; entry <= svcom.SVCNT; ++entry) {
-        const bool matches = EQUALT(svcom.SVANG[entry], angle, kSameAngle) && svcom.SVMIR[entry] == outline.mask && svcom.SVNAME[entry].field() == key.field();
+        const bool matches = EQUALT(svcom.SVANG[entry], angle, kSameAngle) && svcom.SVMIR[entry] == outline.mask &&
+                             svcom.SVNAME[entry].field() == key.field();
         if (matches && LODSAV(store, svcom.SVREC[entry], seal_of(outline, svcom.SVANG[entry]))) return true;
     }
     return false;
 }
 
 }  // namespace
+
+int outline_name(int part) {
+    const int slot = PT2POS(part, ckits.paging());
+    return ckits.FORCEM[slot] ? MODNAM(ckits.PRTNAM[slot]) : ckits.PRTNAM[slot];
+}
 
 bool SAVLOD(const PlateOutline& outline, PointStore& store) {
     if (!svcom.SVOPEN) return false;

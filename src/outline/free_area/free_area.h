@@ -35,9 +35,6 @@ void SHPALL(const FreeAreaRequest& request);
 /// Repeats the free area's outline along y for the torches that are given up when their count drops.
 void ADDTRC(float spacing, int old_torches, int new_torches, int mask);
 
-/// The handle of the name under which a part's outlines are kept: marked when the part is a forced mirror copy.
-int outline_name(int part);
-
 /// The progress tick: calls the host's hook once in 64 calls.
 void CHGCUR();
 

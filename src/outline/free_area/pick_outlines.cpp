@@ -4,6 +4,7 @@
 #include "foundation/geometry/stores/stores.h"
 #include "foundation/geometry/vectors/vectors.h"
 #include "input/tables/tables.h"
+#include "outline/cache/cache.h"
 #include "outline/merging/merging.h"
 
 namespace korvane {
@@ -12,7 +13,9 @@ bool PickPose::same_figure(const PickPose& other) const {
     return part == other.part && mirrored == other.mirrored && EQUALT(angle, other.angle, kSameAngle);
 }
 
-PickPose pose_of(int slot) { return {cpick.PKPART[slot], cpick.PKANG[slot], cpick.mirrored(slot), cpick.position(slot)}; }
+PickPose pose_of(int slot) {
+    return {cpick.PKPART[slot], cpick.PKANG[slot], cpick.mirrored(slot), cpick.position(slot)};
+}
 
 bool shares_container(int slot, const FreeAreaRequest& request) {
     return cpick.PKAUX2[slot] == request.hole_pick && cpick.PKAUX1[slot] == (request.in_hole() ? request.container : 0);
@@ -20,11 +23,6 @@ bool shares_container(int slot, const FreeAreaRequest& request) {
 
 OutlineRequest part_alone(const FreeAreaRequest& request) {
     return {.part = request.part, .part_angle = request.angle, .part_name = request.part_name, .mask = request.mask};
-}
-
-int outline_name(int part) {
-    const int slot = part_slot(part);
-    return ckits.FORCEM[slot] ? MODNAM(ckits.PRTNAM[slot]) : ckits.PRTNAM[slot];
 }
 
 void build_outline(const PickPose& pick, const FreeAreaRequest& request, PointStore& result) {

@@ -1,3 +1,4 @@
+#include "foundation/geometry/contours/contours.h"
 #include "foundation/log/log.h"
 #include "sheet/drawing/drawing.h"
 #include "txtcom.h"
@@ -11,7 +12,7 @@ void LODTXT(std::string_view text, const Lettering& lettering, Point anchor, con
 int FNTPOS(std::string_view name) {
     name = trimmed(name);
     for (int font = 1; font <= txtcom.NFONT; ++font) {
-        if (txtcom.font(font) == name) return font;
+        if (SCAEQU(txtcom.font(font), name)) return font;
     }
 
     if (txtcom.NFONT == 0) txtcom.FSTART[1] = 1;

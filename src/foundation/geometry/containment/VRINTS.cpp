@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "foundation/geometry/clipping/clipping.h"
 #include "foundation/geometry/containment/containment.h"
@@ -9,8 +8,6 @@ namespace korvane {
 
 namespace {
 
-constexpr float kOnScanLine = 0.0002f;  ///< in either unit
-
 bool spans(const Segment& segment, float x) {
     return std::min(segment.start.x, segment.end.x) <= x && x <= std::max(segment.start.x, segment.end.x);
 }
@@ -18,10 +15,8 @@ bool spans(const Segment& segment, float x) {
 }  // namespace
 
 std::optional<float> HRVRLN(const Segment& line, float x) {
-    if (!spans(line, x)) return std::nullopt;
-    // A line along the scan line leaves the crossing to its neighbour, provided that one reaches the scan line.
-    const bool runs_along = EQUALT(line.start.x, x, kOnScanLine) && EQUALT(line.end.x, x, kOnScanLine);
-    if (runs_along && (line.start.x == x || line.end.x == x)) return std::nullopt;
+    // No tolerance here: `UPDINT` relies on every edge that reaches the scan line being reported, however steep.
+    if (!spans(line, x) || line.start.x == line.end.x) return std::nullopt;
 
     const Vector along = from_to(line.start, line.end);
     return static_cast<float>(line.start.y + (double{x} - line.start.x) / along.x * along.y);
