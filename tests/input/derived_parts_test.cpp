@@ -1,6 +1,8 @@
 // Kits and split halves: the part files that the engine writes for itself.
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "WARNIN.h"
 #include "ckits.h"
 #include "foundation/geometry/vectors/vectors.h"
@@ -8,6 +10,7 @@
 #include "input/kit_files/kit_files.h"
 #include "input/splits/splits.h"
 #include "support/job.h"
+#include "support/judge.h"
 #include "support/oracle.h"
 
 namespace korvane::test {
@@ -147,6 +150,78 @@ TEST_F(DerivedParts, ALineThroughCornersOrAlongAnEdgeStillGivesClosedHalves) {
     EXPECT_EQ(enclosed_area(half_of(step, false).back()), 1800);
 }
 
+TEST_F(DerivedParts, ArcsAndPolylinesAreCutWhereverTheyCross) {
+    const auto circle_from = [](Vertex start) { return PointList{start, {40, 25, kClockwiseCentre}, start}; };
+    const struct {
+        PointList outline;
+        float left, right;
+    } cases[] = {
+        {circle_from({65, 25}), 981.75f, 981.75f},
+        {circle_from({40, 0}), 981.75f, 981.75f},
+        {{{40, 0}, {40, 25, kClockwiseCentre}, {40, 50}, {100, 50}, {100, 0}, {40, 0}}, 981.75f, 3000},
+        {{{55, 0}, {55, 25, kClockwiseCentre}, {55, 50}, {100, 50}, {100, 0}, {55, 0}}, 279.56f, 2952.19f},
+        {rounded_rectangle(100, 50, 10), 1957.08f, 2957.08f},
+    };
+    for (const auto& c : cases) {
+        Figure as_polyline(c.outline);
+        Element whole{kPolylineElement, PartPoint::at(c.outline[1].point()), PartPoint::at(c.outline[1].point())};
+        for (int at = 2; at < c.outline.size(); ++at) {
+            whole.inner.push_back(PartPoint::at(c.outline[at].point(), c.outline[at].code));
+        }
+        as_polyline.contours[0].proper = {whole};
+        for (const Figure& figure : {Figure(c.outline), as_polyline}) {
+            EXPECT_NEAR(enclosed_area(half_of(marked_at(figure, 40, 50), true).back()), c.left, 0.5) << &c - cases;
+            EXPECT_NEAR(enclosed_area(half_of(marked_at(figure, 40, 50), false).back()), c.right, 0.5) << &c - cases;
+        }
+    }
+    EXPECT_FALSE(WARNIN.WARNFL);
+}
+
+TEST_F(DerivedParts, HalvesAlongAnyLineStayOnTheirSidesAndAddUp) {
+    const Figure cog(polygon({{-40, -40},
+                              {-40, -20},
+                              {-40, 0, kCounterClockwiseCentre},
+                              {-40, 20},
+                              {-40, 40},
+                              {-30, 40},
+                              {0, 40, kClockwiseCentre},
+                              {30, 40},
+                              {40, 40},
+                              {40, -40}}));
+    std::mt19937 random(4);
+    const auto grid_point = [&] { return Point{random() % 7 * 5.0f - 15, random() % 15 * 5.0f - 35}; };
+    for (int trial = 0; trial < 100; ++trial) {
+        const Point through = grid_point();
+        const Point along = grid_point() * 0.01f;
+        if (along == Point{}) continue;
+        Figure figure = cog;
+        for (const Point at : {through - along * 10, through + along * 10}) {
+            figure.mark({vertex_at(at - along), vertex_at(at + along)}, kSplitMark);
+        }
+        give(geometry_bytes(figure));
+        const SplitLine line = TRYSPL("A").value();
+        float area = 0;
+        for (const bool negative : {true, false}) {
+            area += enclosed_area(half_of(figure, negative).back());
+            drop_split_marker();
+            for (const oracle::Spot spot : oracle::ring_of(points_of(boltmp.NCONT))) {
+                const float distance = line.distance({static_cast<float>(spot.x), static_cast<float>(spot.y)});
+                ASSERT_LT(negative ? distance : -distance, 0.002) << trial;
+            }
+        }
+        ASSERT_NEAR(area, cog.contours[0].facts.area, 1) << trial;
+    }
+}
+
+TEST_F(DerivedParts, MarksMayFollowTheOutlineAndASlitStaysOpen) {
+    Figure figure = marked_at(Figure(rectangle(100, 50)).mark({{10, 10}, {10, 20}, {60, 20}}, {}), 40, 50);
+    std::swap(figure.contours[1], figure.contours[3]);
+    const std::vector<Contour> left = half_of(figure, true);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].proper.size(), 2u);
+    EXPECT_EQ(enclosed_area(left[1]), 2000);
+}
+
 TEST_F(DerivedParts, AClosingPointOutsideThePartIsReplaced) {
     const std::vector<Contour> half = half_of(marked_at(rectangle(100, 50), 40, 200), true);
     EXPECT_EQ(half.back().facts.box, (Box{40, 50, 0, 0}));
@@ -158,6 +233,25 @@ TEST_F(DerivedParts, AnEmptyHalfGetsNoMarker) {
     EXPECT_EQ(half_of(figure, true).size(), 3u);
     EXPECT_TRUE(half_of(figure, false).empty());
     EXPECT_EQ(boltmp.next_element(), 1);
+}
+
+TEST(DerivedPartsInAJob, ThePlacedHalvesAddUpToThePart) {
+    const PointList fork = polygon({{0, 0}, {0, 90}, {500, 90}, {500, 70}, {99, 70}, {99, 30}, {500, 30}, {500, 0}});
+    const PointList step = polygon({{0, 0}, {0, 90}, {250, 90}, {250, 60}, {500, 60}, {500, 0}});
+    const std::pair<Figure, double> cases[] = {
+        {{rounded_rectangle(500, 90, 20), {circle(30, {240, 45})}}, 44656.6 - 2827.4}, {fork, 28960}, {step, 37500}};
+    for (const auto& [figure, area] : cases) {
+        Job job;
+        job.add_part("BEAM", marked_at(figure, 250, 90), 2).set("Comment", "100");
+        job.add_part("SHIM", rectangle(30, 20), 8);
+        job.add_plate("STOCK", 400, 420);
+        job.run();
+        const Verdict verdict = judge(job);
+        ASSERT_TRUE(verdict.complete()) << area;
+        double placed = 0;
+        for (const PlacedPart& part : verdict.sheets.at(0).parts) placed += oracle::area(part.shape);
+        EXPECT_NEAR(placed, 2 * area + 8 * 600, 20);
+    }
 }
 
 TEST(DerivedPartsInAJob, HalvesAndKitsLoadBesideTheirParts) {

@@ -15,6 +15,7 @@
 #include "input/fit/fit.h"
 #include "input/tables/tables.h"
 #include "support/job.h"
+#include "support/judge.h"
 #include "support/oracle.h"
 
 namespace korvane::test {
@@ -185,6 +186,66 @@ TEST_F(Loading, AFaultyOutlineStopsAPartOnlyUnderTheStrictOption) {
     EXPECT_EQ(ckits.TOOLCN[part_slot(1)], kPartOutlineBad);
     EXPECT_EQ(ckits.TOOLCN[part_slot(2)], kPartOutlineBad);
     EXPECT_THAT(job.error_log(), HasSubstr("WARNING: PART:GARBLED HAD TRANSLATION ERROR"));
+}
+
+TEST(WrongWayRound, PartsHolesKitsAndRemnantsStillKeepTheirGaps) {
+    Job job;
+    job.add_part("RING", {reversed(circle(90)), {reversed(circle(60))}}, 2);
+    job.add_part("WEDGE", reversed(polygon({{0, 0}, {0, 60}, {120, 0}})), 4).set("HighVolume", true);
+    job.add_part("DISC", reversed(circle(22)), 12);
+    job.add_remnant("R1", {reversed(rounded_rectangle(520, 330, 60)), {reversed(circle(30, {250, 60}))}});
+    job.run();
+    const Verdict verdict = judge(job);
+    ASSERT_TRUE(verdict.complete());
+    EXPECT_GT(verdict.sheets[0].parts_in_holes(), 0);
+}
+
+TEST_F(Loading, DirectionsAreTakenFromTheDrawingAndNotFromTheAreas) {
+    Figure figure(reversed(circle(50)), {reversed(circle(20))});
+    for (Contour& contour : figure.contours) contour.facts.area *= -1;
+    job.add_part("RING", figure);
+    job.add_part("TILE", {reversed(rectangle(10, 10)), {reversed(rectangle(2, 2, {4, 4}))}});
+    job.add_part("DISHED", polygon({{0, 0}, {0, 9}, {10, 30000, kCounterClockwiseCentre}, {20, 9}, {20, 0}}));
+    ASSERT_TRUE(job.load());
+    EXPECT_GT(stored_area(1), -std::numbers::pi * 400);
+    EXPECT_LT(stored_area(1), 0);
+    EXPECT_GT(stored_area(2), std::numbers::pi * 2500);
+    EXPECT_EQ(ckits.AREA[part_slot(2)], 96);
+    EXPECT_NEAR(stored_area(5), 180, 0.1);  // so flat an arc is no circle
+}
+
+TEST_F(Loading, ACutOutsideTheLastContourIsReported) {
+    Figure hole_last(rectangle(100, 50), {circle(10, {50, 25})});
+    std::swap(hole_last.contours[0], hole_last.contours[1]);
+    job.add_part("SWAPPED", hole_last);
+    job.add_part("NOTCHED", {rectangle(100, 50), {circle(10, {50, 50})}});
+    ASSERT_TRUE(job.load());
+    EXPECT_EQ(ckits.TOOLCN[part_slot(1)], kPartOutlineBad);
+    EXPECT_EQ(ckits.TOOLCN[part_slot(2)], 0);
+    EXPECT_THAT(job.error_log(), HasSubstr("WARNING: SHAPE:NOTCHED IS CUT OUTSIDE ITS LAST CONTOUR"));
+    EXPECT_TRUE(WARNIN.WARNFL);
+}
+
+TEST(WrongWayRound, NothingIsNestedInAHoleThatARemnantListsLast) {
+    Figure hole_last(rectangle(400, 400), {rectangle(200, 200, {100, 100})});
+    std::swap(hole_last.contours[0], hole_last.contours[1]);
+    Job job;
+    job.add_remnant("R1", hole_last);
+    job.add_part("SHIM", rectangle(30, 20));
+    EXPECT_EQ(job.run().parts_reported(72).size(), 1u);
+    EXPECT_TRUE(job.sheet_files().empty());
+}
+
+TEST_F(Loading, AnOutlineKeepsItsCornersAcrossAGapAndItsBoxAfterAnIdleStart) {
+    Figure gapped(rectangle(100, 50));
+    gapped.contours[0].proper.erase(gapped.contours[0].proper.begin() + 1);
+    job.add_part("GAPPED", gapped);
+    const PointList idle_start{{0, 0}, {0, 0}, {0, 40}, {60, 0}, {0, 0}};
+    job.add_part("BOXED", {idle_start, {polygon({{5, 5}, {5, 15}, {15, 5}})}}).set("Filter", "6");
+    ASSERT_TRUE(job.load());
+    EXPECT_EQ(stored_area(1), 5000);
+    EXPECT_EQ(stored_area(2), -50);
+    EXPECT_EQ(stored_area(3), 2400);
 }
 
 TEST_F(Loading, PlatesTakeTheirMeasuresFromTheListOrFromTheirFile) {

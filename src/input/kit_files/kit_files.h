@@ -32,12 +32,12 @@ struct PartOutline {
 };
 
 // Each reader takes the part file that is open on a unit. It returns nothing, and logs nothing of it, unless the file
-// is sound and holds exactly one shape.
+// is sound and holds exactly one shape. Outer outlines come clockwise and holes counter-clockwise.
 
 /// The outer outline, simplified to straight edges.
 std::optional<PartOutline> LODARR(int unit, bool mirrored);
 
-/// The outer outline as drawn, with its arc centres.
+/// The outer outline, with its arc centres.
 std::optional<PointList> LODARA(int unit);
 
 /// Every outline that encloses an area, simplified, in the file's order.

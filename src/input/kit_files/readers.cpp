@@ -7,6 +7,7 @@
 #include "input/kit_files/kit_files.h"
 #include "input/mirroring/mirroring.h"
 #include "input/simplify/simplify.h"
+#include "input/splits/splits.h"
 
 namespace korvane {
 
@@ -22,16 +23,15 @@ auto read_only_shape(int unit, Take&& take) -> decltype(take()) {
         if (!is_loadable_shape()) continue;
         if (taken) return std::nullopt;
         taken = true;
+        drop_split_marker();
         result = take();
     }
     return status == ReadStatus::End ? result : std::nullopt;
 }
 
 bool simplify(bool mirrored) {
-    if (mirrored) {
-        FLPPRT();
-        reverse_loops_with_leads();
-    }
+    if (mirrored) FLPPRT();
+    put_material_on_the_right();
     const Box& box = boltmp.CBOX[boltmp.NCONT];
     const float mean_side = (box.length() + box.width()) / 2;
     cinfrm.ARCTOL = mean_side * mean_side;
@@ -65,6 +65,7 @@ std::optional<PartOutline> LODARR(int unit, bool mirrored) {
 std::optional<PointList> LODARA(int unit) {
     return read_only_shape(unit, []() -> std::optional<PointList> {
         if (boltmp.is_empty(LASHAP())) return std::nullopt;
+        put_material_on_the_right();
         return vertices_of(LASHAP(), true);
     });
 }

@@ -48,6 +48,7 @@ void delete_saved_outlines(std::string_view name) {
 
 /// Reversed, a plate's outline has the waste on its right, and simplifying can only make the plate smaller.
 void simplify_plate() {
+    put_material_on_the_right();
     REVPRT();
     ALLSPL();
     ARCSPL();
@@ -58,7 +59,7 @@ void simplify_plate() {
 bool store_plate_shape(int slot, bool& first_contour) {
     const std::optional<ShapeTotals> totals = boltmp.overflowed ? std::nullopt : ADSHPS(first_contour);
     if (!totals) return false;
-    const Box& box = boltmp.CBOX[boltmp.NCONT];
+    const Box& box = boltmp.CBOX[LASHAP()];
     ckpls.PLTLEN[slot] = box.length();
     ckpls.PLTWID[slot] = box.width();
     set_measures(slot, *totals, {box.xmin, box.ymin});

@@ -39,10 +39,8 @@ bool tool_is_a_shear() { return trimmed(tools.TOOLNM[cinfrm.TOOLIX].field().subs
 
 void turn_over(SideChange change) {
     if (change == SideChange::None) return;
-    const bool mirrors = change != SideChange::ExchangeStyles;
-    trace_step(mirrors ? "FPLPRT" : "FPLSTY");
+    trace_step(change == SideChange::ExchangeStyles ? "FPLSTY" : "FPLPRT");
     apply(change);
-    if (mirrors) reverse_loops_with_leads();
 }
 
 /// Loads the part in one slot of the page.
@@ -100,8 +98,10 @@ private:
         const int outline = LASHAP();
         check_outline(outline);
         turn_over(change);
+        put_material_on_the_right();
         simplify(size_measure(boltmp.CBOX[outline]));
         if (boltmp.overflowed) return false;
+        check_enclosure();
 
         trace_step("ADSHPS");
         const int first_contour = ckshs.NCONTR + 1;
@@ -129,6 +129,13 @@ private:
             ckits.TOOLCN[slot_] = kPartOutlineBad;
             warn("WARNING: PART:", name_, " HAD TRANSLATION ERROR");
         }
+    }
+
+    /// Only the outline is kept clear of other parts.
+    void check_enclosure() const {
+        const Enclosure enclosure = enclosure_of_holes();
+        if (enclosure != Enclosure::Whole) warn("WARNING: SHAPE:", name_, " IS CUT OUTSIDE ITS LAST CONTOUR");
+        if (enclosure == Enclosure::OutlineIsNotLast) ckits.TOOLCN[slot_] = kPartOutlineBad;
     }
 
     void simplify(float size) const {

@@ -3,16 +3,16 @@
 #include "boltmp.h"
 #include "foundation/geometry/vectors/vectors.h"
 #include "input/mirroring/mirroring.h"
-#include "input/mirroring/reversing.h"
 #include "txtcom.h"
 
 namespace korvane {
 
 namespace {
 
-bool closes(int first, int beyond) { return first < beyond && coincide(boltmp.start(first), boltmp.end(beyond - 1)); }
-
-bool is_closed(int contour) { return closes(boltmp.CFIRST[contour], boltmp.CFIRST[contour + 1]); }
+bool is_closed(int contour) {
+    return !boltmp.is_empty(contour) &&
+           coincide(boltmp.start(boltmp.CFIRST[contour]), boltmp.end(boltmp.last_element(contour)));
+}
 
 double radians(float degrees) { return degrees * const_.PID / 180; }
 
@@ -50,12 +50,6 @@ void FLPPRT() {
         if (is_closed(contour)) reverse_contour(contour);
     }
     mirror_texts();
-}
-
-void reverse_loops_with_leads() {
-    for (int contour = 1; contour <= boltmp.NCONT; ++contour) {
-        if (!is_closed(contour) && closes(boltmp.CELEM2[contour], boltmp.CELEM3[contour])) reverse_contour(contour);
-    }
 }
 
 void ROTTXT(const Matrix& matrix, bool mirrored) {

@@ -2,7 +2,6 @@
 
 #include "boltmp.h"
 #include "input/mirroring/mirroring.h"
-#include "input/mirroring/reversing.h"
 #include "spline.h"
 
 namespace korvane {

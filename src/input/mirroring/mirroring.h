@@ -8,15 +8,14 @@ namespace korvane {
 /// Mirrors the shape. Closed contours are reversed as well, so that they keep their direction.
 void FLPPRT();
 
-/// After `FLPPRT`: reverses the contours that it took for open only because of their lead or tail, so that these keep
-/// their direction too.
-void reverse_loops_with_leads();
-
 /// Exchanges the styles of the top and the bottom side.
 void FLPSTY();
 
 /// Brings all styles to the top side.
 void BOTSTY();
+
+/// Runs the contour the other way, in place. Its lead becomes its tail.
+void reverse_contour(int contour);
 
 /// Reverses every contour.
 void REVPRT();

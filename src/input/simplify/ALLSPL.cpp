@@ -1,4 +1,5 @@
 // The two steps that work on whole runs of elements: joining them, and replacing the outline by its box.
+#include "foundation/geometry/vectors/vectors.h"
 #include "foundation/text/text.h"
 #include "input/current_part/current_part.h"
 #include "input/simplify/simplify.h"
@@ -18,9 +19,13 @@ void share_outline_kind(int contour) {
     if (NSTING(last) && !NSTING(first)) first = last;
 }
 
+/// Where an element does not start at the end of the one before, both points stay: else a corner would be lost.
 Element joined(const std::vector<Element>& run) {
     Element whole{.start = run.front().start, .end = run.back().end, .attributes = run.front().attributes};
     for (const Element& element : run) {
+        if (!whole.inner.empty() && !coincide(whole.inner.back().point(), element.start.point())) {
+            whole.inner.push_back(element.start);
+        }
         whole.inner.insert(whole.inner.end(), element.inner.begin(), element.inner.end());
         if (&element != &run.back()) whole.inner.push_back(element.end);
     }
@@ -56,9 +61,8 @@ void ALLSPL() {
 }
 
 void ALLBOX() {
-    int outline = boltmp.NCONT;
-    while (outline >= 1 && !is_joinable(outline)) --outline;
-    if (outline < 1) return;
+    const int outline = LASHAP();
+    if (outline < 1 || !is_outline_contour(outline)) return;
 
     std::vector<Contour> contours = take_contours();
     replace_by_box(View<Contour>(contours)[outline]);

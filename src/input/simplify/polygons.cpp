@@ -2,6 +2,7 @@
 
 #include "cinfrm.h"
 #include "foundation/geometry/vectors/vectors.h"
+#include "input/simplify/arcs.h"
 #include "input/simplify/simplify.h"
 #include "platform/numbers.h"
 #include "spline.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr double kInnerHeightFactor = 0.005;
 constexpr double kOuterHeightFactor = 0.05;
-constexpr double kLeastSweep = 0.001;
 
 /// An arc divided into equal steps.
 struct Division {
@@ -35,8 +35,8 @@ Division divide(const DirectedArc& arc, double height, double (*half_angle)(doub
     const bool clockwise = arc.direction == kClockwiseCentre;
     const UnitVector to_start = GTUNVC(arc.centre, arc.start);
     const Point to_end = GTUNVC(arc.centre, arc.end).unit;
-    double sweep = clockwise ? ANGVEC(-to_start.unit, to_end) : ANGVEC(to_end, -to_start.unit);
-    if (sweep <= kLeastSweep && coincide(arc.start, arc.end)) sweep += const_.TWOPID;
+    const double sweep = drawn_sweep(Segment::arc(arc.start, arc.centre, arc.end, arc.direction),
+                                     clockwise ? ANGVEC(-to_start.unit, to_end) : ANGVEC(to_end, -to_start.unit));
 
     const double radius = to_start.length;
     const double wanted =

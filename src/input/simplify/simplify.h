@@ -10,6 +10,19 @@
 
 namespace korvane {
 
+/// Makes the outer outline run clockwise and the other cut contours counter-clockwise, however they were drawn or
+/// mirrored. Where the outline's area is negative, the areas get the matching signs too. There must be a contour.
+void put_material_on_the_right();
+
+/// Whether the contour that is taken for the outer outline holds the other cut contours, as far as boxes tell.
+/// Ask after `ARCSPL`: the box of a very flat arc is that of its whole circle.
+enum class Enclosure {
+    Whole,
+    CutSticksOut,      ///< a smaller one reaches beyond it
+    OutlineIsNotLast,  ///< a larger one does
+};
+Enclosure enclosure_of_holes();
+
 /// Joins the lead, the contour proper and the tail of each cut contour into one element each.
 void ALLSPL();
 

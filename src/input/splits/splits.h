@@ -9,6 +9,13 @@
 
 namespace korvane {
 
+/// Where something lies against the split line.
+enum class SplitSide { Negative = -1, Crossing = 0, Positive = 1, OnLine = 2 };
+
+/// The side of a segment, from the distances of its ends; and of two things taken together.
+SplitSide MSIDE(float first_distance, float second_distance);
+SplitSide MSIDEI(SplitSide first, SplitSide second);
+
 struct SplitLine {
     Point origin;     ///< half way between the marks
     Point ahead;      ///< half the second mark's length further on
@@ -18,14 +25,9 @@ struct SplitLine {
     float distance(Point point) const {
         return direction.x * (point.y - origin.y) - direction.y * (point.x - origin.x);
     }
+
+    SplitSide side_of(Point start, Point end) const { return MSIDE(distance(start), distance(end)); }
 };
-
-/// Where something lies against the split line.
-enum class SplitSide { Negative = -1, Crossing = 0, Positive = 1, OnLine = 2 };
-
-/// The side of a segment, from the distances of its ends; and of two things taken together.
-SplitSide MSIDE(float first_distance, float second_distance);
-SplitSide MSIDEI(SplitSide first, SplitSide second);
 
 /// The line of the part's first two split marks, if it has them.
 std::optional<SplitLine> TRYSPL(std::string_view part_name);
