@@ -24,7 +24,7 @@ LengthFrame frame_of(const Scoring& scoring) {
             .part_centroid = scoring.part_centroid,
             .part_weight = scoring.part_weight,
             .corner = CONER(scoring.corner),
-            .tie = scoring.first ? const_.TOL : (getenv("TIE") ? 0.01f : 10 * const_.TOL) * part_size,
+            .tie = scoring.first ? const_.TOL : 10 * const_.TOL * part_size,
             .x_is_main = scoring.method == kShortInX};
 }
 
