@@ -228,6 +228,15 @@ TEST_F(NestInput, ReportEchoesTheInputInOrder) {
     EXPECT_THAT(std::span(lines).last(3), ElementsAre("}", "]", "},"));
 }
 
+TEST_F(NestInput, ARightHandPartAndAPaddedNoAreNotReportedAsYes) {
+    cfiles.JSNRPT = 1;
+    job.set("BestAngle", "No ");
+    read_part({{"MirrorString", "RH"}});
+    close_json_report();
+    EXPECT_THAT(job.read("data/JOB1.json"), HasSubstr(R"("ForceMirror": false,)"));
+    EXPECT_EQ(cinfrm.BESTAN, 0);
+}
+
 // Files.
 
 TEST_F(NestInput, UnreadableFilesFailTheNestWithAWarningAndLeaveNoWorkFile) {

@@ -52,6 +52,23 @@ protected:
         cfiles.OPTBIT |= kLikePartsBit;
         return part;
     }
+
+    /// Makes a part a static nest of two pieces of a new part A and one of B, with members for so many copies.
+    void fill_static_nest(int set, int copies) {
+        const int parts[] = {set, add_part("A", 10, 5), add_part("B", 10, 5)};
+        const int pieces_in_set[] = {0, 2, 1};
+        for (int row = 1; row <= 3; ++row) {
+            stanest.PLNAME[row] = stanest.SNPART[row] = ckits.PRTNAM[parts[row - 1]];
+            stanest.PLPNUM[row] = parts[row - 1];
+            stanest.PLQTY[row] = copies * pieces_in_set[row - 1];
+            stanest.PLNEST[row] = row == 1 ? copies : 0;
+            stanest.SNKEY[row] = ckits.PRTNAM[set];
+            stanest.SNPER[row] = pieces_in_set[row - 1];
+            stanest.SNUSE[row] = row > 1;
+        }
+        stanest.SNCNT = stanest.PLCNT = 3;
+        stanest.SNFLAG = true;
+    }
 };
 
 TEST_F(Pieces, HeadOffsetsDoNotDependOnTheCuttingOrder) {
@@ -129,24 +146,22 @@ TEST_F(Pieces, TwoHalvesMakeOnePieceOfALikePart) {
 
 TEST_F(Pieces, AStaticNestGivesItsMembersOnceForEachCopy) {
     const int set = add_part("SET", 10, 5, 3);
-    const int parts[] = {set, add_part("A", 10, 5), add_part("B", 10, 5)};
-    const int pieces_in_set[] = {0, 2, 1};
-    constexpr int kSets = 3;
-    for (int row = 1; row <= 3; ++row) {
-        stanest.PLNAME[row] = stanest.SNPART[row] = ckits.PRTNAM[parts[row - 1]];
-        stanest.PLPNUM[row] = parts[row - 1];
-        stanest.PLQTY[row] = kSets * pieces_in_set[row - 1];
-        stanest.PLNEST[row] = row == 1 ? kSets : 0;
-        stanest.SNKEY[row] = ckits.PRTNAM[set];
-        stanest.SNPER[row] = pieces_in_set[row - 1];
-        stanest.SNUSE[row] = row > 1;
-    }
-    stanest.SNCNT = stanest.PLCNT = 3;
-    stanest.SNFLAG = true;
+    fill_static_nest(set, 3);
     commit({.picks = {{set, {}, 2, 20}, {set}}});
     write_results();
     EXPECT_THAT(ordered(), ElementsAre("A x2", "B x1", "A x2", "B x1", "A x2", "B x1"));
     EXPECT_THAT(lines("JOB7_001.CUT"), SizeIs(6));
+}
+
+TEST_F(Pieces, AKitOfStaticNestsGivesTheMembersOfEach) {
+    const int set = add_part("SET", 10, 5, 3);
+    const int kit = add_part("KIT00001", 10, 5, 6);
+    ckits.FILTER[kit] = -2;
+    fill_static_nest(set, 4);
+    commit({.copies = 2, .picks = {{kit}}});
+    write_results();
+    EXPECT_THAT(ordered(), ElementsAre("A x4", "B x2", "A x4", "B x2"));
+    EXPECT_THAT(lines("JOB7_001.CUT"), SizeIs(4));
 }
 
 }  // namespace

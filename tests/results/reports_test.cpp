@@ -37,7 +37,8 @@ TEST_F(Figures, MeasureAndNameTheRemnant) {
                  {"", 5000, kContourRemnant, {100, 50, 40, 25}, 500, "CON-0007", 100, 4000, 50},
                  // Shaped plates that lack 1000 of their box, with a nest that shows it to be missing from the remnant.
                  {"OFF12", 4000, kContourRemnant, {100, 50, 40, 25}, 500, "OFF10007", 100, 3000, 50},
-                 {"R5", 4000, kStripRemnant, {100, 50, 40, 0}, 1500, "R5  0007", 60, 2000, 75}};
+                 {"R5", 4000, kStripRemnant, {100, 50, 40, 0}, 1500, "R5  0007", 60, 2000, 75},
+                 {"R6", 4000, kStripRemnant, {100, 50, 90, 0}, 3600, "R6  0007", 10, 0, 90}};
     for (const auto& sheet : cases) {
         const int slot = add_plate("P", 100, 50, sheet.plate_id);
         ckpls.PAREA[slot] = sheet.plate_area;

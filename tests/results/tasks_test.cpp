@@ -6,6 +6,7 @@
 #include "kq3bout.h"
 #include "kq3btmp.h"
 #include "results/solved_nest.h"
+#include "results/tasks/task_file.h"
 
 namespace korvane::test {
 namespace {
@@ -67,6 +68,21 @@ TEST_F(Tasks, TheCommentAndMaterialFillTheirLines) {
         write_results();
         for (const auto& [line, text] : nest.lines) EXPECT_EQ(lines("JOB7.001.tsk").at(line - 1), text) << line;
     }
+}
+
+TEST_F(Tasks, TheTaskFolderTakesTheFileAndItsNamesEndInPad) {
+    cfiles.OPTW21 = 2;
+    TaskFile task;
+    ASSERT_TRUE(task.open());
+    cfiles.TSKDIR = 1;
+    SUMPRT({.assembly = "FRAME", .name = "TAB", .job = "J1", .job_position = 3, .count = 2, .priority = 1005});
+    ASSERT_TRUE(task.finish({}));
+    EXPECT_THAT(read("JOB7.002.tsk"), ::testing::EndsWith("\nFRAME.pad,TAB.pad,J1,3,2,0.,-5,E5\nEOF\n"));
+
+    // The folder is outside the test's own, so only a failure can be shown.
+    cinfrm.NSTNAM = "NO SUCH FOLDER/JOB7";
+    EXPECT_FALSE(task.open());
+    EXPECT_THAT(error_log(), HasSubstr("  FINOUT: UNABLE TO OPEN Task FILE /TASK/NO SUCH FOLDER/JOB7.002.tsk\n"));
 }
 
 TEST_F(Tasks, AfterAnErrorTheSheetCountsAsUnused) {

@@ -1,6 +1,7 @@
 // The results of a real search, through the engine as a host drives it.
 #include <filesystem>
 
+#include "cfiles.h"
 #include "foundation/host/host.h"
 #include "foundation/text/text.h"
 #include "results/solved_nest.h"
@@ -78,6 +79,42 @@ TEST_F(WholeJob, AFullDiskEndsInANotice) {
     const JobResult result = job.run();
     EXPECT_FALSE(result.done_ok());
     EXPECT_THAT(result.error_log, HasSubstr("FINOUT: UNABLE TO WRITE FILE:"));
+}
+
+TEST(ShapedPlate, TheSummaryHasTheRemnantOfTheSheet) {
+    Job job;
+    job.set("MinimumRemnLength", 100).set("MinimumRemnWidth", 100).set("MinimumRemnArea", 10000);
+    job.add_part("PANEL", rectangle(180, 380));
+    job.add_remnant("OFF-0042", polygon({{0, 0}, {0, 400}, {200, 400}, {1000, 50}, {1000, 0}}));
+    ASSERT_TRUE(job.run().done_ok());
+
+    const std::string json = job.read("data/JOB1.json");
+    const std::vector<double> areas = numbers_after(json, "\"RemnantArea");
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0], areas[1]);
+    EXPECT_THAT(numbers_after(json, "\"NestingRemnantEfficiency\""),
+                ElementsAre(::testing::Lt(100), ::testing::Lt(100)));
+}
+
+// Repacking makes a sheet of each copy of a STACK plate; a cut order gives each shape a line of the cut file.
+TEST(CutOptions, ChooseRepackingAndCutOrder) {
+    const struct {
+        int option;
+        bool repacked;
+        bool ordered;
+    } cases[] = {{255, false, true}, {256, false, false}, {512, false, true},
+                 {513, true, true},  {768, true, false},  {-768, false, true}};
+    for (const auto& [option, repacked, ordered] : cases) {
+        Job job;
+        job.list_part("PAIR", 2);
+        job.geometry["PAIR"] = {rectangle(40, 80), rectangle(40, 80, {45, 0})};
+        job.add_plate("STOCK", 100, 100, 2).set("Comment", "STACK");
+        job.on_message = [option](ZORKVEngine&, const Message&) { cfiles.CUTOPT = option; };
+        const JobResult result = job.run();
+        ASSERT_TRUE(result.done_ok()) << result.error_log;
+        EXPECT_EQ(job.sheet_files().size(), repacked ? 2u : 1u) << option;
+        EXPECT_EQ(lines_of(job.read("data/JOB1_001.CUT")).size(), ordered ? 2u : 1u) << option;
+    }
 }
 
 }  // namespace

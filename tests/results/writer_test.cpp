@@ -1,4 +1,5 @@
 // The course of the output: names, order, counters, clean-up, and what a failing file does to it.
+#include "results/writer/writer.h"
 #include "WARNIN.h"
 #include "diagno.h"
 #include "input/tables/tables.h"
@@ -6,7 +7,6 @@
 #include "results/json/json.h"
 #include "results/solved_nest.h"
 #include "results/writer/sheet_writer.h"
-#include "results/writer/writer.h"
 #include "sheet/parts/parts.h"
 
 namespace korvane::test {
@@ -74,8 +74,11 @@ TEST_F(Writer, ChoosesTheSolutionThatCostsLessForItsArea) {
         float cost[2];
         int before;
         int chosen;
-    } cases[] = {{{10, 20}, {5, 10}, 2, 1}, {{10, 20}, {5, 9}, 1, 2}, {{0, 20}, {0, 99}, 1, 2},
-                 {{10, 0}, {99, 0}, 2, 1},  {{0, 0}, {0, 0}, 2, 2}};
+    } cases[] = {{{10, 20}, {5, 10}, 2, 1},
+                 {{10, 20}, {5, 9}, 1, 2},
+                 {{0, 20}, {0, 99}, 1, 2},
+                 {{10, 0}, {99, 0}, 2, 1},
+                 {{0, 0}, {0, 0}, 2, 2}};
     for (const auto& solutions : cases) {
         cpick.PSAREA = {{solutions.area[0], solutions.area[1]}};
         cpick.PSCOST = {{solutions.cost[0], solutions.cost[1]}};
@@ -154,6 +157,22 @@ TEST_F(Writer, ANestWithoutSheetsStillHasItsReports) {
     EXPECT_THAT(read("JOB7.HTM"), HasSubstr("Some Parts NOT nested in run 003"));
     EXPECT_THAT(order_records(), ElementsAre(R"("JOB7"," "," "," ",     0,000000," ",   0,"SCHD",   0)"));
     EXPECT_THAT(plate_records(), ElementsAre(R"("JOB7"," "," "," ",0,0,   0,0.0," "," ",   0," ",0,0,0,0,0," "," ")"));
+}
+
+TEST_F(Writer, TracesItsSteps) {
+    commit_simple_sheets(1);
+    leave(1, 1);
+    cfiles.SHTOUT = diagno.DBGLVL = 1;
+    write_results();
+    std::vector<std::string> steps;
+    for (const std::string& line : lines_of(error_log())) {
+        if (line.starts_with(" -------") && !line.starts_with(" --------")) steps.push_back(line.substr(8));
+    }
+    using ::testing::StartsWith;
+    EXPECT_THAT(steps, ElementsAre("OUTINF           1      50.0000000      0.00000000", StartsWith("PICK,LAST "),
+                                   "OFILJOB7_001.VXM", "TSKFILJOB7.001.tsk", "INITSH           1",
+                                   "PRTOUT         101           1", "PRTOUT-AFT         103           0", "PRTLFT",
+                                   "OUTRSV           1         101"));
 }
 
 TEST_F(Writer, DeletesOnlyTheFilesThatTheNestMade) {

@@ -76,8 +76,7 @@ void take_process(const EchoedLine& line) {
     cinfrm.DESREM = line.integer(14, "DesRemUtil");
     cinfrm.SCRCST = line.real(15, "ScrapCost");
     cinfrm.FRAME = line.length(16, "Frame");
-    JSPAIRSTRING("BestAngle", line.token(17));
-    cinfrm.BESTAN = line.token(17).length - 2;
+    cinfrm.BESTAN = LENS(line.text(17, "BestAngle", kLongestLine)) - 2;
     cinfrm.REFCST = line.real(18, "RefineCost");
     cinfrm.TOOLIX = enter_tool(line.text(19, "Tool"));
     take_time_against_efficiency(line);

@@ -60,6 +60,9 @@ int filter_of(Token field) {
     return last == '>' ? std::min<int>(field.length, INT8_MAX) : 1;
 }
 
+/// "RH" only turns the part the other way round.
+bool forces_mirror(const EchoedLine& line) { return line.says_yes(kMirror) && line.plain(kMirror) != "RH"; }
+
 void echo_geometry(int name) {
     const PartProperties properties = PRTPRP(name);
     JSPAIRSTRING("FullPartFilePath", find_geometry_file(pooled_text(name)));
@@ -83,7 +86,7 @@ void echo_part(const EchoedLine& line, int name, int quantity) {
     }
     line.real(kOrientation, "Orientation");
     line.text(kMirror, "MirrorString");
-    line.yes_or_no(kMirror, "ForceMirror");
+    JSPAIRBOOL("ForceMirror", forces_mirror(line));
     JSPAIRINT("Quantity", quantity);
     line.text(kJob, "Job");
     line.real(kDeviation, "Deviation");
@@ -160,7 +163,7 @@ private:
         if (mirror == "RH") announce_right_hand(" RH, Right Hand Orientation");
         if (mirror == "RHM") announce_right_hand(" RHM, Right Hand Orientation, Mirrored");
         if (mirror == "RH" || mirror == "RHM") angle = -angle;
-        ckits.FORCEM[slot_] = line_.says_yes(kMirror) && mirror != "RH";
+        ckits.FORCEM[slot_] = forces_mirror(line_);
         if (ckits.FORCEM[slot_]) rotations |= kMayMirror;
 
         // The same three angles, counted from the half turn: a part that may turn a quarter then has the first bit.

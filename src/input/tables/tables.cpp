@@ -16,6 +16,12 @@ void copy_quantities(int from, int to) {
     cpqty.QTOTAL[to] = cpqty.QTOTAL[from];
 }
 
+float remnant_area_on_plate(int slot, float measured, float nested) {
+    const float area = ckpls.PAREA[slot];
+    if (!REMNAM(pooled_text(ckpls.PLTNAM[slot])) || nested <= area - measured) return measured;
+    return std::max(measured - (ckpls.PLTLEN[slot] * ckpls.PLTWID[slot] - area), 0.0f);
+}
+
 float trim_excess(float trim) { return trim > cinfrm.FRMWRK && std::abs(trim) > const_.TOL ? trim - cinfrm.FRMWRK : 0; }
 
 float usable_span(float span, float first_trim, float second_trim) {

@@ -39,6 +39,10 @@ inline bool REMNAN(int plate) { return REMNAM(pooled_text(ckpls.REMID[plate_slot
 /// Whether the plate has a remnant id at all.
 inline bool RMNAN(int plate) { return !pooled_text(ckpls.REMID[plate_slot(plate)]).empty(); }
 
+/// The area of a remnant that was measured on the box of the plate at this slot. What a shaped plate lacks of its box
+/// is taken off when the `nested` area shows that it must lie in the remnant.
+float remnant_area_on_plate(int slot, float measured, float nested);
+
 /// The margin that parts keep from a plate's edge.
 inline float edge_margin() { return cinfrm.FRAME + cinfrm.SEPAR; }
 

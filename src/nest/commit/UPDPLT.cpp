@@ -114,10 +114,10 @@ void append_pages(int candidate, const NestTail& nest) {
 float remnant_area(const NestTail& nest, int plate) {
     const Box& box = nest.NRBOX;
     const float less_kerf = (box.width() - cinfrm.KERF) * (box.length() - cinfrm.KERF);
-    if (nest.NRREM == kStripRemnant) return less_kerf;
-    if (nest.NRREM != kCornerRemnant) return 0;
+    if (nest.NRREM != kStripRemnant && nest.NRREM != kCornerRemnant) return 0;
     const int slot = plate_slot(plate);
-    return box.length() * ckpls.PLTWID[slot] + box.width() * ckpls.PLTLEN[slot] - less_kerf;
+    const float strips = box.length() * ckpls.PLTWID[slot] + box.width() * ckpls.PLTLEN[slot];
+    return remnant_area_on_plate(slot, nest.NRREM == kStripRemnant ? less_kerf : strips - less_kerf, nest.NRWSUM);
 }
 
 void add_to_totals(const NestTail& nest) {

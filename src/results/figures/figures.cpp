@@ -6,6 +6,7 @@
 #include "cmach.h"
 #include "foundation/text/string_pool.h"
 #include "foundation/text/text.h"
+#include "input/tables/tables.h"
 #include "platform/formats.h"
 
 namespace korvane {
@@ -41,7 +42,7 @@ std::string remnant_id(const NestTail& tail, std::string_view plate_remnant_id) 
     return id.str();
 }
 
-RemnantFigures remnant_size(const NestTail& tail, int slot, float plate_area) {
+RemnantFigures remnant_size(const NestTail& tail, int slot) {
     const float across = tail.NRBOX.width() - cinfrm.KERF;
     const float along = tail.NRBOX.length() - cinfrm.KERF;
     const float length = ckpls.PLTLEN[slot];
@@ -50,16 +51,12 @@ RemnantFigures remnant_size(const NestTail& tail, int slot, float plate_area) {
     RemnantFigures remnant = tail.NRREM == kStripRemnant
                                  ? RemnantFigures{along, across, along * across}
                                  : RemnantFigures{length, width, length * across + width * along - across * along};
-
-    // The remnant is measured on the plate's box, some of which a shaped plate does not have.
-    if (REMNAM(pooled_text(ckpls.PLTNAM[slot])) && tail.NRWSUM > plate_area - remnant.area) {
-        remnant.area -= length * width - plate_area;
-    }
+    remnant.area = remnant_area_on_plate(slot, remnant.area, tail.NRWSUM);
     return remnant;
 }
 
 void add_remnant(SheetFigures& sheet, const NestTail& tail, int slot) {
-    RemnantFigures remnant = remnant_size(tail, slot, sheet.area);
+    RemnantFigures remnant = remnant_size(tail, slot);
     remnant.id = remnant_id(tail, sheet.remnant_id);
     remnant.type = remnant_type(tail.NRREM);
 

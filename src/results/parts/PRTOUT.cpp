@@ -20,12 +20,11 @@ namespace korvane {
 namespace {
 
 constexpr int kRuleLength = 74;
-constexpr int kNameWidth = 256;
 
 /// The texts of a part, as wide as the reports and the task file take them.
 struct PartTexts {
     explicit PartTexts(const PartNames& names)
-        : name(PS2STR(names.name, kNameWidth)),
+        : name(name_text(names.name)),
           assembly(PS2STR(names.assembly, 80)),
           subassembly(PS2STR(names.subassembly, 80)),
           job(PS2STR(names.job, 30)),
@@ -184,7 +183,7 @@ void add_to_task_summary(int part, const PartNames& names, int pieces) {
     if (const int whole = ckits.LNKPRT[slot]; whole > 0) {
         slot = part_slot(whole);
         write_line(commio.MSGUNT, concat("---: split >", texts.name, "<; "));
-        texts.name = PS2STR(ckits.PRTNAM[slot], kNameWidth);
+        texts.name = name_text(ckits.PRTNAM[slot]);
         write_line(commio.MSGUNT, concat("---: replaced w/ true >", texts.name, "< "));
     }
     SUMPRT({.assembly = texts.assembly,
