@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "diagno.h"
 #include "foundation/geometry/breaks/breaks.h"
 #include "foundation/geometry/tracing/thinning.h"
 #include "support/oracle.h"
@@ -88,6 +89,25 @@ TEST_F(Tracing, ContoursThatTouchAreTracedApart) {
     EXPECT_EQ(CONLIS(pieces, chain), TraceResult::kNothingLeft);
 }
 
+TEST_F(Tracing, AChainThatRunsIntoItselfGivesUpThePiecesThatLedThere) {
+    LoosePieces pieces;
+    pieces.reset(3);
+    add_piece(pieces, 0, 1, {{-1, -1}, {0, -1}, {0, 0}});
+    add_piece(pieces, 1, 0, {{0, 0}, {-1, 0}, {-1, -1}});
+    add_piece(pieces, 1, 2, {{0, 0}, {1, 0}, {1, 1}});
+    add_piece(pieces, 2, 1, {{1, 1}, {0, 1}, {0, 0}});
+
+    diagno.DBGLVL = 10;
+    testing::internal::CaptureStdout();
+    std::vector<int> chain;
+    EXPECT_EQ(CONLIS(pieces, chain), TraceResult::kClosed);
+    EXPECT_THAT(chain, ElementsAre(2, 3));
+    EXPECT_EQ(CONLIS(pieces, chain), TraceResult::kClosed);
+    EXPECT_THAT(chain, ElementsAre(0, 1));
+    EXPECT_EQ(CONLIS(pieces, chain), TraceResult::kNothingLeft);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::ContainsRegex("DAXE,DAYE.*BESSF.*NEXX,NEXY.*BESSC B"));
+}
+
 TEST_F(Tracing, PiecesThatSetOutTogetherAreToldApartAndADeadEndIsReported) {
     LoosePieces pieces;
     pieces.reset(4);
@@ -95,8 +115,11 @@ TEST_F(Tracing, PiecesThatSetOutTogetherAreToldApartAndADeadEndIsReported) {
     add_piece(pieces, 1, 2, {{0, 0}, {1, 0}, {1, -1}});
     add_piece(pieces, 1, 3, {{0, 0}, {1, 0}, {1, 1}});
 
+    diagno.DBGLVL = 10;
+    testing::internal::CaptureStdout();
     std::vector<int> chain;
     EXPECT_EQ(CONLIS(pieces, chain), TraceResult::kDeadEnd);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::ContainsRegex("ATN.*H1,H2.*EQUAL"));
     EXPECT_THAT(chain, ElementsAre(0, 1));
 }
 

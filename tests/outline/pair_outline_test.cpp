@@ -67,6 +67,25 @@ TEST_F(PairOutline, AwkwardShapesKeepTheirSpacing) {
     EXPECT_EQ(fallbacks(), 0);
 }
 
+// The seam between two sweeps of so thin a contour must not pass for an exact fit.
+TEST_F(PairOutline, AContourAboutAsThinAsTheToleranceIsKeptClear) {
+    for (const double share : {0.2, 0.3, 0.4, 0.5, 0.6, 1.0}) {
+        const double thickness = share * const_.TOL;
+        for (const Ring& thin : {rectangle(2, thickness), oracle::regular_polygon(7, thickness)}) {
+            ASSERT_EQ(flaw_in({thin, oracle::comb(3, 2, 12), {15, 0.25f}}, 6), "") << share;
+        }
+    }
+    EXPECT_EQ(fallbacks(), 0);
+}
+
+TEST_F(PairOutline, AFineLoopThatRunsTheWrongWayRoundIsKeptClear) {
+    for (const double share : {0.6, 0.7, 0.8, 0.9}) {
+        const double back = 2 - share * const_.TOL;
+        const Ring twisted{{0, 0}, {0, 4}, {2, 4}, {2, 7}, {back, 7}, {back, 4}, {4, 4}, {4, 0}};
+        ASSERT_EQ(flaw_in({twisted, oracle::regular_polygon(19, 1.75), {15, 0.5f}}, 6), "") << share;
+    }
+}
+
 TEST_F(PairOutline, EqualSquaresGiveOneSquareWithMitredCorners) {
     for (const float spacing : {0.0f, 0.5f}) {
         Pairing{rectangle(2, 2), rectangle(2, 2), {1, spacing}}.build(boltwo);
@@ -166,6 +185,20 @@ TEST_F(PairOutline, ArcsOfEitherContourAreKeptClear) {
         }
     }
     EXPECT_EQ(fallbacks(), 0);
+}
+
+TEST_F(PairOutline, ARoundHoleHoldsADiscHoweverItsEndsAreRounded) {
+    for (const float past_start : {0.0f, 0.0004f, -0.0004f}) {
+        const PointList hole{{2, 0}, {0, 0, -1}, {2, past_start}, {2, 0}};
+        const PointList disc{{0.5f, 0}, {0, 0, 1}, {0.5f, -past_start}, {0.5f, 0}};
+        INTSHP(boltwo);
+        SHPSET(hole, disc, {.spacing = 0.1f, .inner = true}, boltwo);
+        const Outline outline(boltwo, 1);
+        ASSERT_EQ(outline.rings.size(), 1u) << past_start;
+        for (const oracle::Spot spot : outline.spots()) {
+            ASSERT_NEAR(std::hypot(spot.x, spot.y), 1.4 - const_.TOL, 2 * const_.TOL) << past_start;
+        }
+    }
 }
 
 TEST_F(PairOutline, AFineCurveIsNotWornDown) {

@@ -5,12 +5,14 @@
 #include "bpicks.h"
 #include "cinfrm.h"
 #include "crotat.h"
+#include "cshpes.h"
 #include "diagno.h"
 #include "foundation/text/string_pool.h"
 #include "input/nest_input/nest_input.h"
 #include "mpsave.h"
 #include "outline/outline_check.h"
 #include "support/placing.h"
+#include "support/scratch.h"
 
 namespace korvane::test {
 namespace {
@@ -247,6 +249,22 @@ TEST(SpacingOutline, TheLoaderWalksLeadsOutAndBackAndKeepsAMirroredContoursDirec
     EXPECT_EQ(LDXYIS({whole.from, whole.from + 5, whole.from + 1, whole.from + 4}, {}, false, false, walked), 8);
     EXPECT_EQ(walked,
               (PointList{{-1, -1}, plain[1], plain[2], plain[3], plain[4], plain[5], plain[6], plain[5], plain[1]}));
+}
+
+using ContourLoader = CoreTest;
+
+TEST_F(ContourLoader, LosesNoPointOfAVeryLongContour) {
+    constexpr int kPoints = 30000;
+    open_work_files();
+    cshpes = ContourPointTable();
+    cshpes.PNFRST = 1;
+    for (int point = 1; point <= kPoints; ++point) {
+        ADDXYI({0.01f * static_cast<float>(point), static_cast<float>(point % 2)}, point == 1);
+    }
+    crotat = Rotation();
+    PointList points;
+    EXPECT_EQ(LDXYIS({1, kPoints, 1, kPoints}, {}, false, true, points), kPoints + 1);
+    EXPECT_FLOAT_EQ(points[kPoints].x, 300);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "const.h"
 #include "foundation/geometry/boxes/boxes.h"
-#include "foundation/geometry/measures/measures.h"
 #include "outline/merging/loops.h"
 #include "outline/sweep/sweep.h"
 
@@ -35,6 +34,24 @@ struct Bend {
     bool doubles_back(double tolerance) const { return cosine() < 0 && std::abs(sine()) * shorter <= tolerance; }
 };
 
+/// The area of a ring, positive when it runs clockwise, and the length of its sides.
+struct RingSize {
+    double area = 0;
+    double perimeter = 0;
+
+    explicit RingSize(const Ring& ring) {
+        Vector before = ring.back();
+        for (const Vector corner : ring) {
+            area += cross(corner - ring.front(), before - ring.front()) / 2;
+            perimeter += (corner - before).length();
+            before = corner;
+        }
+    }
+};
+
+/// Rounding may have put the end of a circle a hair past its start.
+bool is_full_circle(const Segment& arc) { return coincide(arc.start, arc.end) && sweep_of(arc) > const_.PID; }
+
 void reverse(PointList& points) {
     std::reverse(points.begin(), points.end());
     for (Vertex& vertex : points) vertex.code = -vertex.code;
@@ -46,29 +63,23 @@ PointList directed(PointView contour, bool clockwise, double tolerance) {
     PointList points{vertex_at(contour.front().point())};
     for_each_segment(contour, [&](const Segment& segment) {
         if (segment.is_arc() && segment.radius() > tolerance) {
+            const Point end = is_full_circle(segment) ? points.back().point() : segment.end;
             points.push_back(vertex_at(segment.centre, segment.code));
-        } else if (distance_between(points.back().point(), segment.end) <= tolerance) {
-            return;
+            points.push_back(vertex_at(end));
+        } else if (distance_between(points.back().point(), segment.end) > tolerance) {
+            points.push_back(vertex_at(segment.end));
         }
-        points.push_back(vertex_at(segment.end));
     });
     if (points.size() == 1 || distance_between(points.back().point(), points.front().point()) > tolerance) {
         points.push_back(points.front());
     }
     points.back() = points.front();
-    if ((SGAREA(points) > 0) != clockwise) reverse(points);
+    if ((RingSize(ARCOFF(points)).area > 0) != clockwise) reverse(points);
     return points;
 }
 
 Ring flattened(PointView points, double tolerance) {
-    Ring corners{precise(points.front().point())};
-    for_each_segment(points, [&](const Segment& segment) {
-        if (segment.is_arc()) {
-            ARCOFF(segment, corners);
-        } else {
-            corners.push_back(precise(segment.end));
-        }
-    });
+    Ring corners = ARCOFF(points);
     PointList straight;
     for (const Vector corner : corners) straight.push_back(vertex_at(corner.rounded()));
     distinct_corners(straight, tolerance, corners);
@@ -90,6 +101,11 @@ bool inset_crosses_itself(const Ring& ring, double depth) {
 bool is_frail(const Ring& ring, double tolerance) {
     constexpr double kNeedle = -0.9962;  // cosine of the turn at a tip of 5 degrees
     if (ring.size() < 3) return true;
+
+    // Where all of it is that fine, its inset turns inside out without crossing itself.
+    const RingSize size(ring);
+    if (size.area > 0 && size.area <= 2 * tolerance * size.perimeter) return true;
+
     for (std::size_t index = 0; index < ring.size(); ++index) {
         const Bend bend(ring, index);
         if (bend.doubles_back(2 * tolerance) || (bend.cosine() < kNeedle && bend.sine() < 0)) return true;
@@ -167,6 +183,11 @@ std::optional<PointList> sweepable_contour(PointView contour, bool inner, double
     if (!is_frail(ring, tolerance)) return points;
 
     std::optional<PointList> sturdy = thickened(ring, inner, tolerance);
+    if (sturdy) {
+        // A fine loop that ran the wrong way round has first shrunk to nothing, and may be a hair now.
+        const Ring once = flattened(*sturdy, tolerance);
+        if (is_frail(once, tolerance)) sturdy = thickened(once, inner, tolerance);
+    }
     if (sturdy && covers(*sturdy, ring, inner)) return sturdy;
     count_fallback();
     if (inner) return std::nullopt;

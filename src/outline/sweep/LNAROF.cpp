@@ -16,23 +16,6 @@ double angle_to(const Segment& arc, Vector radial) {
 
 }  // namespace
 
-void ARCOFF(const Segment& arc, std::vector<Vector>& corners) {
-    constexpr int kMostLegs = 1024;
-    const double radius = arc.radius();
-    const double sweep = ARCANG(arc);
-    const double longest_step = std::min(const_.PIHD, 2 * std::acos(radius / (radius + const_.TOL)));
-    const int legs = std::clamp(to_int(std::ceil(sweep / longest_step)), 1, kMostLegs);
-    const double step = sweep / legs;
-
-    // The left of a clockwise arc is its outside, where the legs are tangents; else they are chords.
-    const Vector start = from_to(arc.centre, arc.start) / (arc.runs_clockwise() ? std::cos(step / 2) : 1);
-    for (int corner = 1; corner < (arc.runs_clockwise() ? legs + 1 : legs); ++corner) {
-        const double angle = arc.runs_clockwise() ? (0.5 - corner) * step : corner * step;
-        corners.push_back(precise(arc.centre) + start * std::cos(angle) + start.left() * std::sin(angle));
-    }
-    corners.push_back(precise(arc.end));
-}
-
 std::vector<Point> CALEPN(const Segment& arc, Vector heading) {
     const double radius = arc.radius();
     const double sweep = ARCANG(arc);
@@ -50,7 +33,7 @@ std::vector<Point> CALEPN(const Segment& arc, Vector heading) {
 
 void SETARC(SweepDirection& direction, const Segment& arc) {
     std::vector<Vector> corners;
-    ARCOFF(arc, corners);
+    ARAROF(arc, corners);
     for (const Vector corner : corners) LNLNOF(direction, corner);
 }
 

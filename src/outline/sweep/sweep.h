@@ -77,9 +77,15 @@ inline Sweep offseg;
 /// segment in one direction, as the mirrored ones do when it lies on an axis or a diagonal, share a chain.
 void LINOFF(PointView contour, Vector start, Vector end, const SweepFrame& frame, int mask, double tolerance);
 
-/// Appends the corners, after its start and up to its end, of a polygon that follows an arc closely and never lies to
-/// the right of it. Arcs are swept, and swept along, as these polygons.
-void ARCOFF(const Segment& arc, std::vector<Vector>& corners);
+/// Readies a contour with arcs to be swept along: the corners of a polygon that follows it closely and never lies to
+/// the right of it. The contour has at least one point.
+std::vector<Vector> ARCOFF(PointView contour);
+
+/// Appends that polygon's corners for one arc, after its start and up to its end.
+void ARAROF(const Segment& arc, std::vector<Vector>& corners);
+
+/// Appends its corner for one straight segment.
+inline void ARLNOF(const Segment& line, std::vector<Vector>& corners) { corners.push_back(precise(line.end)); }
 
 /// The closed chain of a direction, for the dumps.
 PointList OFPRES(int direction);
@@ -104,7 +110,7 @@ std::vector<Point> CALEPN(const Segment& arc, Vector heading);
 /// Adds an arc in the pieces between its corner points.
 void SETOFA(SweepDirection& direction, const Segment& arc, std::span<const Point> corners);
 
-/// Adds one such piece.
+/// Adds one piece of an arc, as the polygon of `ARAROF`.
 void SETARC(SweepDirection& direction, const Segment& arc);
 
 /// Moves an edge to the far or the near end and joins it to the chain; two edges that cross are cut back to there.

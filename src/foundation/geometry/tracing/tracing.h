@@ -33,6 +33,15 @@ public:
     int size() const { return static_cast<int>(pieces_.size()); }
     const LoosePiece& operator[](int piece) const { return pieces_[static_cast<std::size_t>(piece)]; }
 
+    /// Makes a piece free, as it is when it has just been added.
+    void release(int piece);
+
+    /// The pieces that are not taken.
+    std::vector<int> free_pieces() const;
+
+    /// Whether more than one piece, taken or free, ends at the junction.
+    bool is_shared(int junction) const { return arrivals_[static_cast<std::size_t>(junction)] > 1; }
+
     std::vector<Point> points;
 
 private:
@@ -42,6 +51,7 @@ private:
     std::vector<LoosePiece> pieces_;
     std::vector<int> first_leaving_;  ///< by junction: head of the list of the free pieces that leave it
     std::vector<int> next_leaving_;   ///< by piece: the next one of its junction's list
+    std::vector<int> arrivals_;       ///< by junction: how many pieces end there
     int next_start_ = 0;              ///< no free piece leaves a junction below this one
 };
 
@@ -51,7 +61,8 @@ enum class TraceResult {
     kDeadEnd,      ///< no free piece leaves the end of the chain
 };
 
-/// Takes the pieces of one contour and lists them in order of travel.
+/// Takes the pieces of one contour and lists them in order of travel. When the chain runs into itself, the loop that it
+/// has closed is the contour, and the pieces that led there are free again.
 TraceResult CONLIS(LoosePieces& pieces, std::vector<int>& chain);
 
 /// Takes a piece to start a contour with; nothing when none is free.
