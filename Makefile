@@ -3,7 +3,7 @@
 COMPILER := g++ cmake ninja-build
 SOURCES = $(shell find include interface src tests $(wildcard bench examples) -name '*.cpp' -o -name '*.h' -o -name '*.c')
 
-.PHONY: release checked windows example example-programs test test-delivery index format check-format clean
+.PHONY: release checked windows example example-programs test test-delivery bench index format check-format clean
 
 release:  ## build/release/libZORKorvane.so
 	@tools/need $(COMPILER)
@@ -35,6 +35,12 @@ test-delivery: example-programs windows  ## the installed package and the Window
 test: checked  ## the test suite, in the checked build
 	@cmake --build build/checked
 	@ctest --test-dir build/checked --parallel $$(nproc) --output-on-failure --progress
+
+bench:  ## timings of outlines and whole jobs, in an optimised build
+	@tools/need $(COMPILER) libgtest-dev libgmock-dev libbenchmark-dev
+	@cmake --preset bench --log-level=WARNING >/dev/null
+	@cmake --build build/bench --target korvane_bench
+	@build/bench/bench/korvane_bench
 
 index:  ## docs/index.md, from the comments of the routines and records
 	@tools/need python3

@@ -37,6 +37,47 @@ TEST(Judge, FindsFaultWithANestThatDoesNotMatchItsOrder) {
     }
 }
 
+TEST(Holes, ThoseThatAreOpenOrShareGroundStayEmpty) {
+    const Point middle{150, 150};
+    PointList tab = rectangle(200, 200, {50, 50});
+    tab.pop_back();
+    const std::vector<PointList> cases[] = {{tab}, {circle(120, middle), circle(60, middle)},
+                                            {circle(100, middle), circle(120, middle)},
+                                            {circle(80, {110, 150}), circle(80, {190, 150})}};
+    for (const std::vector<PointList>& holes : cases) {
+        Job job;
+        job.add_part("HUB", {rectangle(300, 300), holes});
+        job.add_part("DISC", circle(20), 4);
+        job.add_plate("STOCK", 330, 330, 2);
+        job.run();
+        const Verdict verdict = judge(job);
+        ASSERT_EQ(verdict.sheets.size(), 2u);
+        EXPECT_EQ(verdict.sheets[0].count("DISC"), 0);
+    }
+}
+
+TEST(Repeatability, AJobGivesTheSamePlacementsAfterAnotherHasRun) {
+    const auto placements = [](float size) {
+        Job job;
+        job.set("SequenceList", "1;2").set("MethodList", "1;5");
+        job.add_part("RING", {circle(size), {circle(size - 20)}}, 2);
+        job.add_part("BRACKET", bracket(2 * size, size, 20), 5);
+        job.add_part("WEDGE", wedge(size, 40), 9).set("HighVolume", true);
+        job.add_plate("STOCK", 500, 400, 5);
+        std::vector<std::tuple<std::string, double, double, double>> found;
+        for (const JudgedSheet& sheet : run_and_judge(job).sheets) {
+            for (const PlacedPart& part : sheet.parts) {
+                found.emplace_back(part.name, part.pose.x, part.pose.y, part.pose.degrees);
+            }
+        }
+        return found;
+    };
+    const auto first = placements(80);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(placements(95), first);
+    EXPECT_EQ(placements(80), first);
+}
+
 class EachMethodAndCorner : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(EachMethodAndCorner, NestsEverythingAgainstTheStartCorner) {

@@ -81,6 +81,18 @@ TEST_F(WholeJob, AFullDiskEndsInANotice) {
     EXPECT_THAT(result.error_log, HasSubstr("FINOUT: UNABLE TO WRITE FILE:"));
 }
 
+TEST_F(WholeJob, AFullDiskUnderTheLogsEndsInANotice) {
+    job.nest().parts.pop_back();
+    job.write();
+    std::filesystem::create_symlink("/dev/full", job.path("work/KORVANE.tester.out"));
+    job.on_message = [this](ZORKVEngine&, const Message&) {
+        std::filesystem::remove(job.path("work/KORVANE.tester.out"));  // the device would be read without end
+    };
+    const JobResult result = job.run();
+    EXPECT_FALSE(result.done_ok());
+    EXPECT_THAT(result.error_log, HasSubstr("UNABLE TO WRITE A LOG FILE"));
+}
+
 TEST(ShapedPlate, TheSummaryHasTheRemnantOfTheSheet) {
     Job job;
     job.set("MinimumRemnLength", 100).set("MinimumRemnWidth", 100).set("MinimumRemnArea", 10000);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ckprs.h"
+#include "const.h"
 #include "cpick.h"
 #include "crotat.h"
 #include "cshpes.h"
@@ -15,11 +16,34 @@
 namespace korvane {
 namespace {
 
-PointList unturned(const ContourRange& range) {
-    crotat = Rotation();
+struct Hole {
+    int contour = 0;
+    int shape = 0;
     PointList points;
-    LDXYIS(range, {}, false, false, points);
-    return points;
+    Box box;
+    bool clear = true;
+};
+
+/// What an open cut runs round, such as a tab to be bent, is still the part.
+bool is_closed(PointView points) {
+    return !points.empty() && Box::at(points.front().point()).grown(const_.TOL2).meets(Box::at(points.back().point()));
+}
+
+/// The holes of all shapes of the part in this slot, unturned.
+std::vector<Hole> holes_of(int slot) {
+    std::vector<Hole> holes;
+    for (int shape = ckits.SHPRUN[slot - 1]; shape < ckits.SHPRUN[slot]; ++shape) {
+        const int shape_slot = PT2POS(shape, ckprs.paging());
+        const int outer_outline = ckprs.CTRLNK[shape_slot] - 1;
+        for (int contour = ckprs.CTRLNK[shape_slot - 1]; contour < outer_outline; ++contour) {
+            Hole& hole = holes.emplace_back(Hole{.contour = contour, .shape = shape});
+            crotat = Rotation();
+            LDXYIS(contour_range(contour).proper(), {}, false, false, hole.points);
+            hole.box = SPMXMN(hole.points);
+            hole.clear = is_closed(hole.points);
+        }
+    }
+    return holes;
 }
 
 /// One point of each outer outline of the part in this slot.
@@ -34,17 +58,25 @@ std::vector<Point> shape_points(int slot) {
     return points;
 }
 
-/// A hole's free area knows nothing of the part's other shapes, so one that holds any cannot be filled.
-bool holds_a_shape(int contour, const std::vector<Point>& shapes) {
-    if (shapes.size() < 2) return false;
-    const PointList hole = unturned(contour_range(contour).proper());
-    const Box box = SPMXMN(hole);
+bool holds(const Hole& hole, Point point) {
+    if (!hole.box.meets(Box::at(point))) return false;
     GrowingArray<float> crossings;
-    return std::ranges::any_of(shapes, [&](Point point) {
-        if (!box.meets(Box::at(point))) return false;
-        VRINTS(hole, point.x, crossings);
-        return BINSRC(point.y, crossings) % 2 == 0;
-    });
+    VRINTS(hole.points, point.x, crossings);
+    return BINSRC(point.y, crossings) % 2 == 0;
+}
+
+bool reaches_into(const Hole& one, const Hole& other) {
+    return std::ranges::any_of(one.points, [&](const auto& vertex) { return holds(other, vertex.point()); });
+}
+
+/// An island, a countersink ring, or holes that cross: which side of such a contour is scrap cannot be told.
+void mark_entangled(std::vector<Hole>& holes) {
+    for (auto one = holes.begin(); one != holes.end(); ++one) {
+        for (auto other = one + 1; other != holes.end() && other->shape == one->shape; ++other) {
+            if (!one->box.meets(other->box)) continue;
+            if (reaches_into(*one, *other) || reaches_into(*other, *one)) one->clear = other->clear = false;
+        }
+    }
 }
 
 }  // namespace
@@ -54,13 +86,12 @@ void LODHOL(int part, int position, bool fresh) {
 
     const int slot = part_slot(part);
     const std::vector<Point> shapes = ckits.NSHREC[slot] > 1 ? shape_points(slot) : std::vector<Point>();
-    for (int shape = ckits.SHPRUN[slot - 1]; shape < ckits.SHPRUN[slot]; ++shape) {
-        const int shape_slot = PT2POS(shape, ckprs.paging());
-        const int outer_outline = ckprs.CTRLNK[shape_slot] - 1;
-        for (int contour = ckprs.CTRLNK[shape_slot - 1]; contour < outer_outline; ++contour) {
-            if (holds_a_shape(contour, shapes)) continue;
-            holcom.waiting.push_back({.HPICK = cpick.picks(), .HCTR = contour, .HPART = position});
-        }
+    std::vector<Hole> holes = holes_of(slot);
+    mark_entangled(holes);
+    for (const Hole& hole : holes) {
+        // A hole's free area knows nothing of the part's other contours, so one that holds any cannot be filled.
+        if (!hole.clear || std::ranges::any_of(shapes, [&](Point point) { return holds(hole, point); })) continue;
+        holcom.waiting.push_back({.HPICK = cpick.picks(), .HCTR = hole.contour, .HPART = position});
     }
 }
 

@@ -8,7 +8,7 @@
 namespace korvane {
 
 /// Pushes the holes of the part just placed, whose entry is at `position`. `fresh` empties the stack first.
-/// A hole in which another shape of the part lies is left out.
+/// A hole that is open, holds another shape of the part, or shares ground with another hole, is left out.
 void LODHOL(int part, int position, bool fresh);
 
 /// Pops the newest hole.

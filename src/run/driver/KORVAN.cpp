@@ -81,6 +81,7 @@ void take_host_settings(bool metric) {
 }
 
 void report_outcome() {
+    check_logs();
     if (WARNIN.WARNFL || WARNIN.ERRFLG) {
         set_host_line("NOTICE:  WARN.OR.ERR  SET!.(see KORVANE.err)");
         BRIDGE.STATUS = kRunFlagged;

@@ -50,6 +50,12 @@ void INIT_KV() {
     WARNIN = ProblemFlags();
 }
 
+void check_logs() {
+    for (const int unit : {commio.MSGUNT, commio.OUTUNT}) {
+        if (is_open(unit) && !flush_unit(unit)) warn("WARNING: UNABLE TO WRITE A LOG FILE");
+    }
+}
+
 void KILL_KV() {
     log_end_block(kHostLineLength);
     if (BRIDGE.STATUS == kRunFlagged) {

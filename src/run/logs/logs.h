@@ -9,6 +9,9 @@ namespace korvane {
 /// and the reason in `BRIDGE.STNMSG`.
 void INIT_KV();
 
+/// Warns when a log has lost lines, as on a full disk.
+void check_logs();
+
 /// Writes the end lines and closes both logs.
 void KILL_KV();
 
