@@ -3,7 +3,7 @@
 COMPILER := g++ cmake ninja-build
 SOURCES = $(shell find include interface src tests $(wildcard bench examples) -name '*.cpp' -o -name '*.h' -o -name '*.c')
 
-.PHONY: release checked windows example example-programs test test-delivery bench index format check-format clean
+.PHONY: release checked windows example example-programs test test-delivery bench index format check-format tidy clean
 
 release:  ## build/release/libZORKorvane.so
 	@tools/need $(COMPILER)
@@ -53,6 +53,11 @@ format:
 check-format:
 	@tools/need clang-format
 	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy:  ## the checks of .clang-tidy, over the library
+	@tools/need $(COMPILER) clang-tidy
+	@find src interface -name '*.cpp' | xargs -P $$(nproc) -n 4 sh -c \
+		'clang-tidy --quiet "$$@" -- -std=c++20 -Iinclude -Isrc -Iinterface -fno-caret-diagnostics' clang-tidy
 
 clean:
 	rm -rf build

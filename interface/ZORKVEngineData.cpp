@@ -85,12 +85,8 @@ void ZORKVEngine::Data::ProcessEvent(int code) {
         case kEventPartMayNotFit: return send_about_part("may not fit on any nest.");
         case kEventPartNotNested: return send_about_part("was not nested.");
         case kEventShapeNotClosed: return send(messageCallback, code, ZORKVEngineMessage::Error, "Cannot close shape.");
-        case kEventRunDone:
-            currentStep = kRunEnded;
-            return UpdateProgress();
-        case kEventBestImproved:
-            bestPercent = BRIDGE.BESPCT;
-            return UpdateProgress();
+        case kEventRunDone: currentStep = kRunEnded; return UpdateProgress();
+        case kEventBestImproved: bestPercent = BRIDGE.BESPCT; return UpdateProgress();
         default: return;
     }
 }

@@ -123,7 +123,8 @@ std::optional<float> parse_f(std::string_view field) {
     if (text.empty()) return 0.0f;
     const bool negative = take_sign(text);
     if (text.empty() || !(is_digit(text[0]) || text[0] == '.')) return std::nullopt;
-    std::ranges::replace_if(text, [](char c) { return c == 'D' || c == 'd'; }, 'E');
+    std::ranges::replace_if(
+        text, [](char c) { return c == 'D' || c == 'd'; }, 'E');
     const std::optional<float> size = parse_whole<float>(text);
     if (!size) return std::nullopt;
     return negative ? -*size : *size;

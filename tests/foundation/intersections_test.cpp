@@ -82,7 +82,8 @@ TEST_F(DegenerateIntersectionsTest, Lines) {
         {{{0, 0}, {10, 0}}, {{5, 0.0002f}, {9, 0.1f}}, {{5, 0.0002f}}},
         {{{0, 0}, {1, 0}}, {{5, 1}, {5, 2}}, {{5, 0}}, Reach::Lines},
     };
-    for (const auto& example : cases) EXPECT_EQ(points_of(LININT(example.first, example.second, example.reach)), example.expected);
+    for (const auto& example : cases)
+        EXPECT_EQ(points_of(LININT(example.first, example.second, example.reach)), example.expected);
 }
 
 TEST_F(DegenerateIntersectionsTest, CirclesAndArcs) {
@@ -94,10 +95,13 @@ TEST_F(DegenerateIntersectionsTest, CirclesAndArcs) {
     EXPECT_FALSE(CIRRAY({{0, 0}, 1}, {9, 1.002f}, {1, 0}));
 
     const Segment line{{20, 3}, {21, 3}};
-    EXPECT_EQ(points_of(LINARC(line, Segment::arc({0, -5}, {}, {5, 0}, kClockwiseCentre))), (std::vector<Point>{{-4, 3}, {4, 3}}));
-    EXPECT_EQ(points_of(LINARC(line, Segment::arc({0, -5}, {}, {0, 5}, kCounterClockwiseCentre))), (std::vector<Point>{{4, 3}}));
+    EXPECT_EQ(points_of(LINARC(line, Segment::arc({0, -5}, {}, {5, 0}, kClockwiseCentre))),
+              (std::vector<Point>{{-4, 3}, {4, 3}}));
+    EXPECT_EQ(points_of(LINARC(line, Segment::arc({0, -5}, {}, {0, 5}, kCounterClockwiseCentre))),
+              (std::vector<Point>{{4, 3}}));
 
-    const Intersections small = LINQUA({{-1, 0.03f}, {1, 0.03f}}, Segment::arc({0, 0.05f}, {}, {0.05f, 0}, kClockwiseCentre));
+    const Intersections small =
+        LINQUA({{-1, 0.03f}, {1, 0.03f}}, Segment::arc({0, 0.05f}, {}, {0.05f, 0}, kClockwiseCentre));
     ASSERT_EQ(small.count, 1);
     EXPECT_THAT(small[1], IsNear(Point{0.04f, 0.03f}, 1e-6));
 }

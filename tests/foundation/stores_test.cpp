@@ -16,7 +16,9 @@ protected:
     StoresTest() { open_work_files(); }
 
     /// Point n of store k is (n, k), and a loop's area is its number.
-    static Vertex numbered(int point, int store) { return {static_cast<float>(point), static_cast<float>(store), point % 3 - 1}; }
+    static Vertex numbered(int point, int store) {
+        return {static_cast<float>(point), static_cast<float>(store), point % 3 - 1};
+    }
 
     static void add_loop(PointStore& store, int size) {
         PointList points;
@@ -33,7 +35,8 @@ protected:
 
     static void expect_loop(PointStore& store, int index, int filled_as) {
         const Loop loop = store.loop(index);
-        ASSERT_TRUE(loop.area == static_cast<float>(index) && loop.inner_point == (Point{5, 6}) && loop.parent == 7) << index;
+        ASSERT_TRUE(loop.area == static_cast<float>(index) && loop.inner_point == (Point{5, 6}) && loop.parent == 7)
+            << index;
         PointList points;
         store.read_points(index, points);
         int number = store.first_point(index);
@@ -97,7 +100,8 @@ TEST_F(StoresTest, ACopiedSetIsMovedAndFollowsTheOthers) {
 }
 
 TEST_F(StoresTest, SavedOutlinesComeBackFromInterleavedSlots) {
-    const std::vector<int> outlines[] = {{}, {4096}, {4097, 9000}, std::vector(93, 5), std::vector(94, 5), std::vector(200, 400)};
+    const std::vector<int> outlines[] = {
+        {}, {4096}, {4097, 9000}, std::vector(93, 5), std::vector(94, 5), std::vector(200, 400)};
     csave.SVFRST = 10;
     csave.SVPOS = 6;
     for (int slot = 1; slot <= 6; ++slot) {
@@ -124,7 +128,8 @@ TEST_F(StoresTest, TheSavedStreamHasItsLayout) {
     const int unit = cfiles.PAGUNT;
     EXPECT_EQ((value_at<std::array<int, 5>>(unit, 1, 0)), (std::array{2, 5, 1, 1, 1}));
     EXPECT_EQ(value_at<Box>(unit, 1, 208 + 16), Box::at({2, 0}));
-    EXPECT_EQ((value_at<std::array<float, 12>>(unit, 1, 240)), (std::array<float, 12>{1, 2, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}));
+    EXPECT_EQ((value_at<std::array<float, 12>>(unit, 1, 240)),
+              (std::array<float, 12>{1, 2, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}));
     EXPECT_EQ((value_at<std::array<int16_t, 5>>(unit, 1, 288)), (std::array<int16_t, 5>{7, 7, 1, 3, 6}));
     EXPECT_EQ((value_at<std::array<float, 6>>(unit, 1, 298)), (std::array<float, 6>{1, 2, 3, 4, 5, 2}));
     EXPECT_EQ((value_at<std::array<int16_t, 3>>(unit, 1, 338)), (std::array<int16_t, 3>{0, 1, -1}));

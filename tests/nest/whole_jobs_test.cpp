@@ -41,7 +41,8 @@ TEST(Holes, ThoseThatAreOpenOrShareGroundStayEmpty) {
     const Point middle{150, 150};
     PointList tab = rectangle(200, 200, {50, 50});
     tab.pop_back();
-    const std::vector<PointList> cases[] = {{tab}, {circle(120, middle), circle(60, middle)},
+    const std::vector<PointList> cases[] = {{tab},
+                                            {circle(120, middle), circle(60, middle)},
                                             {circle(100, middle), circle(120, middle)},
                                             {circle(80, {110, 150}), circle(80, {190, 150})}};
     for (const std::vector<PointList>& holes : cases) {

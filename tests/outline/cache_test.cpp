@@ -31,8 +31,10 @@ void build(const OutlinePair& pair, PointStore& store, int corners = 4) {
         if ((pair.mask >> pose % 4 & 1) == 0) continue;
         store.begin_set();
         const double angle = pair.part.angle + 90 * (pose % 4);
-        add_ring(store, posed(oracle::regular_polygon(corners, 3, 1, 2), {offset.x, offset.y, angle, pair.part.mirrored != (pose > 3)}));
-        add_ring(store, posed(oracle::reversed(oracle::spike(9, 30)), {offset.x, offset.y, pair.object.angle, pair.object.mirrored}));
+        add_ring(store, posed(oracle::regular_polygon(corners, 3, 1, 2),
+                              {offset.x, offset.y, angle, pair.part.mirrored != (pose > 3)}));
+        add_ring(store, posed(oracle::reversed(oracle::spike(9, 30)),
+                              {offset.x, offset.y, pair.object.angle, pair.object.mirrored}));
     }
 }
 
@@ -40,7 +42,8 @@ void expect_same_outline(PointStore& restored, PointStore& fresh) {
     ASSERT_EQ(restored.set_count(), fresh.set_count());
     ASSERT_EQ(restored.point_count(), fresh.point_count());
     EXPECT_EQ(restored.inner(), fresh.inner());
-    for (int set = 1; set <= fresh.set_count(); ++set) EXPECT_THAT(restored.set(set).box, IsNearBox(fresh.set(set).box, 1e-4));
+    for (int set = 1; set <= fresh.set_count(); ++set)
+        EXPECT_THAT(restored.set(set).box, IsNearBox(fresh.set(set).box, 1e-4));
     PointList points;
     for (int index = 1; index <= fresh.loop_count(); ++index) {
         restored.read_points(index, points);
@@ -72,7 +75,11 @@ protected:
     }
 
     static OutlinePair pair_of(int part, int object) {
-        return {{FixedText<20>("P" + std::to_string(part))}, {FixedText<20>("O" + std::to_string(object))}, 0, 3, 1000u * part + object};
+        return {{FixedText<20>("P" + std::to_string(part))},
+                {FixedText<20>("O" + std::to_string(object))},
+                0,
+                3,
+                1000u * part + object};
     }
 
     /// Restores or builds as the engine does, checks what was restored, and says whether it was.

@@ -27,10 +27,12 @@ TEST_F(DumpsTest, AShapeIsLinesAndArcsInANumberedFile) {
     OUTSHP(kDumpUnit, sector);
     OUTARC(kDumpUnit, Segment::arc({2, 0}, {}, {0, 2}, kCounterClockwiseCentre));
     CLOSFL(kDumpUnit);
-    EXPECT_THAT(dump("SHAPE07.TXT"),
-                ElementsAre("LINE", " 1 1 2            0.000            0.000            0.000            1.000", "ARC",
-                            " 1 2 2            0.000            0.000            1.000            1.571           -1.571", "ARC",
-                            " 1 2 2            0.000            0.000            2.000            1.571           -1.571", "EOF"));
+    EXPECT_THAT(
+        dump("SHAPE07.TXT"),
+        ElementsAre(
+            "LINE", " 1 1 2            0.000            0.000            0.000            1.000", "ARC",
+            " 1 2 2            0.000            0.000            1.000            1.571           -1.571", "ARC",
+            " 1 2 2            0.000            0.000            2.000            1.571           -1.571", "EOF"));
 
     counter = 99;
     OPENFL(kDumpUnit, "SHAPE", counter);
@@ -41,7 +43,9 @@ TEST_F(DumpsTest, AShapeIsLinesAndArcsInANumberedFile) {
 TEST_F(DumpsTest, EachSweepDirectionTakesTheNextNumber) {
     OUTOFF(std::array{PointView(sector), PointView()});
     // The counter lasts as long as the process, so earlier dumps decide where it stands.
-    const auto name = [](int direction, int number) { return "OFF" + std::to_string(direction) + format_i(number, 2, 2) + ".DAT"; };
+    const auto name = [](int direction, int number) {
+        return "OFF" + std::to_string(direction) + format_i(number, 2, 2) + ".DAT";
+    };
     int number = 1;
     while (number < 100 && !file_exists(folder / name(1, number))) ++number;
     EXPECT_THAT(dump(name(1, number)), testing::SizeIs(5));
@@ -56,7 +60,8 @@ TEST_F(DumpsTest, TheSetsOfAStoreShareOneNumber) {
         if (set != 2) boltwo.append_loop({}, sector);
     }
     OUTBOL(boltwo);
-    EXPECT_THAT(dump("B2L305.DAT"), ElementsAre("POLY", " 1 1 2 0 0 0 1 0   4", "     0.00000      0.00000", "     0.00000      1.00000", "     1.00000      0.00000", "EOF"));
+    EXPECT_THAT(dump("B2L305.DAT"), ElementsAre("POLY", " 1 1 2 0 0 0 1 0   4", "     0.00000      0.00000",
+                                                "     0.00000      1.00000", "     1.00000      0.00000", "EOF"));
     EXPECT_EQ(dump("B2L105.DAT"), dump("B2L305.DAT"));
     EXPECT_FALSE(file_exists(folder / "B2L205.DAT"));
     EXPECT_THAT(savn.DMPCNT.items, ElementsAre(0, 5, 0, 0));

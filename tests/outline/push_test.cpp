@@ -1,5 +1,5 @@
-#include "foundation/geometry/boxes/boxes.h"
 #include "outline/push/push.h"
+#include "foundation/geometry/boxes/boxes.h"
 #include "support/both_units.h"
 
 namespace korvane::test {
@@ -17,9 +17,11 @@ protected:
         const auto gap_at = [&](double y) { return oracle::distance(fixed, posed(moving, {0, y})); };
         if (met) {
             EXPECT_NEAR(gap_at(shift), push.spacing, 2 * tolerance);
-            EXPECT_TRUE(push.spacing > 0 || oracle::overlap_depth({fixed}, {posed(moving, {0, shift})}) < 2 * tolerance);
+            EXPECT_TRUE(push.spacing > 0 ||
+                        oracle::overlap_depth({fixed}, {posed(moving, {0, shift})}) < 2 * tolerance);
         }
-        for (double farther = 0.05; farther < 20; farther *= 3) EXPECT_GT(gap_at(shift + farther * onward), push.spacing - 2 * tolerance);
+        for (double farther = 0.05; farther < 20; farther *= 3)
+            EXPECT_GT(gap_at(shift + farther * onward), push.spacing - 2 * tolerance);
         contacts += met;
     }
 
@@ -27,7 +29,8 @@ protected:
         oracle::Ring ring;
         for_each_segment(points, [&](const Segment& segment) {
             const oracle::Ring track = track_of(segment);
-            ring.insert(ring.end(), track.begin() + (segment.is_arc() ? std::ssize(track) / 2 : 0), track.end() - !segment.is_arc());
+            ring.insert(ring.end(), track.begin() + (segment.is_arc() ? std::ssize(track) / 2 : 0),
+                        track.end() - !segment.is_arc());
         });
         return ring;
     }
@@ -37,7 +40,10 @@ protected:
         return {vertex_at(arc.start), vertex_at(arc.centre, arc.code), vertex_at(arc.end), vertex_at(arc.start)};
     }
 
-    Push some_push() { return {static_cast<float>(random.integer(0, 2) * 0.3 * inch), random.chance(0.5) ? PushSide::Up : PushSide::Down}; }
+    Push some_push() {
+        return {static_cast<float>(random.integer(0, 2) * 0.3 * inch),
+                random.chance(0.5) ? PushSide::Up : PushSide::Down};
+    }
 
     int contacts = 0;
 };

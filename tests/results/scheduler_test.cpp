@@ -60,12 +60,11 @@ TEST_F(Scheduler, EachIdenticalPlateLeavesItsOwnRemnant) {
         return concat(R"("JOB7","STEEL","STOCK",")", id,
                       R"(",400.,200.,   1,2.,"STAIRED "," ",  -1,"RJCT",0.,0.,0.,0.,0.,"No ","250.;SL;100.;SB;20;L")");
     };
-    EXPECT_THAT(
-        plate_records(),
-        ElementsAre(HasSubstr("400.,200.,   2,"), corner("STP-0512"), corner("STP-0513"), HasSubstr("STP-0042"),
-                    EndsWith(R"("STP-0042",350.,200.,   1,2.,"STAIRED "," ",  -2,"RJCT",0.,0.,0.,0.,0.,"No ",)"
-                             R"("200.;SL;100.;SB")"),
-                    HasSubstr("OFF12"), HasSubstr(R"("OFF10007",400.,200.,   1,2.,"CONTOUR ")")));
+    EXPECT_THAT(plate_records(),
+                ElementsAre(HasSubstr("400.,200.,   2,"), corner("STP-0512"), corner("STP-0513"), HasSubstr("STP-0042"),
+                            EndsWith(R"("STP-0042",350.,200.,   1,2.,"STAIRED "," ",  -2,"RJCT",0.,0.,0.,0.,0.,"No ",)"
+                                     R"("200.;SL;100.;SB")"),
+                            HasSubstr("OFF12"), HasSubstr(R"("OFF10007",400.,200.,   1,2.,"CONTOUR ")")));
 }
 
 TEST_F(Scheduler, OptionsChooseTheRecordForms) {

@@ -60,7 +60,8 @@ protected:
         const auto on_circle = [&](double angle) {
             return (precise(centre) + Vector{std::cos(angle), std::sin(angle)} * radius).rounded();
         };
-        return Segment::arc(on_circle(from), centre, on_circle(to), to < from ? kClockwiseCentre : kCounterClockwiseCentre);
+        return Segment::arc(on_circle(from), centre, on_circle(to),
+                            to < from ? kClockwiseCentre : kCounterClockwiseCentre);
     }
 
     /// A random arc that stays within one quadrant.
@@ -97,5 +98,6 @@ protected:
 
 }  // namespace korvane::test
 
-#define RUN_IN_BOTH_UNITS(suite)                                \
-    INSTANTIATE_TEST_SUITE_P(, suite, ::testing::Bool(), [](const auto& run) { return run.param ? "Millimetres" : "Inches"; })
+#define RUN_IN_BOTH_UNITS(suite)                         \
+    INSTANTIATE_TEST_SUITE_P(, suite, ::testing::Bool(), \
+                             [](const auto& run) { return run.param ? "Millimetres" : "Inches"; })

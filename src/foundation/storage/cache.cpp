@@ -43,8 +43,14 @@ int take_oldest_slot(int key, int position) {
 void unlink(int slot) {
     const int16_t older = comche.CPREV[slot];
     const int16_t newer = comche.CNEXT[slot];
-    if (slot == comche.CLRU) comche.CLRU = newer; else comche.CNEXT[older] = newer;
-    if (slot == comche.CMRU) comche.CMRU = older; else comche.CPREV[newer] = older;
+    if (slot == comche.CLRU)
+        comche.CLRU = newer;
+    else
+        comche.CNEXT[older] = newer;
+    if (slot == comche.CMRU)
+        comche.CMRU = older;
+    else
+        comche.CPREV[newer] = older;
 }
 
 void make_least_recent(int slot) {

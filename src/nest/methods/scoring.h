@@ -9,9 +9,7 @@
 namespace korvane {
 
 /// A box's size as a divisor: never 0.
-inline Point size_of(const Box& box) {
-    return {std::max(box.length(), const_.TOL), std::max(box.width(), const_.TOL)};
-}
+inline Point size_of(const Box& box) { return {std::max(box.length(), const_.TOL), std::max(box.width(), const_.TOL)}; }
 
 /// Reports a method that is none, and returns the cost that it gives every position.
 float unknown_method_cost(int method);

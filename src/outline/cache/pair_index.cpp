@@ -41,7 +41,9 @@ struct Names {
     static PageInMemory page() {
         return {static_cast<Page*>(&mpsave), mpsave.MNEXT, mpsave.MPREV, mpsave.MRECM, mpsave.MORD, mpsave.MDIRTY};
     }
-    static std::partial_ordering compare(const Entry& entry, int slot) { return entry.name.field() <=> mpsave.MNAME[slot].field(); }
+    static std::partial_ordering compare(const Entry& entry, int slot) {
+        return entry.name.field() <=> mpsave.MNAME[slot].field();
+    }
     static void exchange(Entry& entry, int slot) {
         std::swap(entry.name, mpsave.MNAME[slot]);
         std::swap(entry.first_sub_page, mpsave.MSUB1[slot]);

@@ -39,12 +39,16 @@ void CLOSFL(int unit) {
     close_unit(unit);
 }
 
-void OUTLIN(int unit, const Segment& line) { write_figure(unit, kLineRecord, {line.start.x, line.start.y, line.end.x, line.end.y}); }
+void OUTLIN(int unit, const Segment& line) {
+    write_figure(unit, kLineRecord, {line.start.x, line.start.y, line.end.x, line.end.y});
+}
 
 void OUTARC(int unit, const Segment& arc) {
     const Vector from = from_to(arc.centre, arc.runs_clockwise() ? arc.start : arc.end);
     const Vector to = from_to(arc.centre, arc.runs_clockwise() ? arc.end : arc.start);
-    write_figure(unit, kArcRecord, {arc.centre.x, arc.centre.y, to.length(), std::atan2(from.y, from.x), std::atan2(cross(from, to), dot(from, to))});
+    write_figure(unit, kArcRecord,
+                 {arc.centre.x, arc.centre.y, to.length(), std::atan2(from.y, from.x),
+                  std::atan2(cross(from, to), dot(from, to))});
 }
 
 void OUTSHP(int unit, PointView points) {

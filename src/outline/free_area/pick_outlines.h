@@ -2,8 +2,8 @@
 #pragma once
 
 #include "outline/free_area/free_area.h"
-#include "outline/spacing/spacing.h"
 #include "outline/orientations.h"
+#include "outline/spacing/spacing.h"
 #include "platform/plane.h"
 
 namespace korvane {

@@ -17,11 +17,14 @@ bool improve(float& shift, float candidate, PushSide side) {
 }
 
 /// Whether anything within the two boxes can win over the shift so far.
-bool may_improve(const Box& standing, const Box& pushed, Push push, float shift) { return RCPUSH(standing, pushed, push, shift); }
+bool may_improve(const Box& standing, const Box& pushed, Push push, float shift) {
+    return RCPUSH(standing, pushed, push, shift);
+}
 
 /// The same where only the x range that the boxes share counts.
 bool may_improve_straight(const Box& standing, const Box& pushed, Push push, float shift) {
-    return may_improve(standing, {pushed.xmax - push.spacing, pushed.ymax, pushed.xmin + push.spacing, pushed.ymin}, push, shift);
+    return may_improve(standing, {pushed.xmax - push.spacing, pushed.ymax, pushed.xmin + push.spacing, pushed.ymin},
+                       push, shift);
 }
 
 Box chord_box(const Segment& segment) { return SETMAX(segment.start, segment.end); }
@@ -58,7 +61,8 @@ Segment widened(const Segment& arc, float spacing) {
 bool push_surroundings(const BoxedOutline& standing, PointView pushed, Push push, float& shift) {
     bool improved = false;
     for (const Vertex& vertex : pushed) {
-        if (!is_arc_centre(vertex) && vertex.code != kLoopStart) improved |= PUCRSP(standing, vertex.point(), push, shift);
+        if (!is_arc_centre(vertex) && vertex.code != kLoopStart)
+            improved |= PUCRSP(standing, vertex.point(), push, shift);
     }
     for_each_segment(pushed, [&](const Segment& segment) {
         if (!segment.is_arc() || segment.radius() <= const_.TOL) return;
@@ -72,7 +76,8 @@ bool push_surroundings(const BoxedOutline& standing, PointView pushed, Push push
 bool RCPUSH(const Box& standing, const Box& pushed, Push push, float& shift) {
     const float reach = push.spacing + const_.TOL;
     if (pushed.xmin > standing.xmax + reach || standing.xmin - reach > pushed.xmax) return false;
-    const float clearing = push.side == PushSide::Up ? push.spacing + standing.ymax - pushed.ymin : standing.ymin - push.spacing - pushed.ymax;
+    const float clearing = push.side == PushSide::Up ? push.spacing + standing.ymax - pushed.ymin
+                                                     : standing.ymin - push.spacing - pushed.ymax;
     return improve(shift, clearing, push.side);
 }
 
@@ -111,7 +116,8 @@ bool PUCRSG(Point corner, const Segment& pushed, Push push, float& shift) {
 bool PUSGSP(const BoxedOutline& standing, const Segment& pushed, Push push, float& shift) {
     if (!may_improve_straight(standing.box, chord_box(pushed), push, shift)) return false;
     bool improved = false;
-    for_each_segment(standing.points, [&](const Segment& segment) { improved |= PUSHSG(segment, pushed, push, shift); });
+    for_each_segment(standing.points,
+                     [&](const Segment& segment) { improved |= PUSHSG(segment, pushed, push, shift); });
     return improved;
 }
 
@@ -119,7 +125,8 @@ bool PUCRSP(const BoxedOutline& standing, Point corner, Push push, float& shift)
     if (!may_improve(standing.box, Box::at(corner), push, shift)) return false;
     return with_roles_exchanged(push, shift, [&](Push back, float& opposite) {
         bool improved = false;
-        for_each_segment(standing.points, [&](const Segment& segment) { improved |= PUCRSG(corner, segment, back, opposite); });
+        for_each_segment(standing.points,
+                         [&](const Segment& segment) { improved |= PUCRSG(corner, segment, back, opposite); });
         return improved;
     });
 }
@@ -132,7 +139,8 @@ bool SHPUSH(const BoxedOutline& standing, const BoxedOutline& pushed, Push push,
     if (!may_improve(standing.box, pushed.box, push, shift)) return false;
 
     bool improved = false;
-    for_each_segment(pushed.points, [&](const Segment& segment) { improved |= PUSGSP(standing, segment, push, shift); });
+    for_each_segment(pushed.points,
+                     [&](const Segment& segment) { improved |= PUSGSP(standing, segment, push, shift); });
     improved |= push_surroundings(standing, pushed.points, push, shift);
     improved |= with_roles_exchanged(push, shift, [&](Push back, float& opposite) {
         return push_surroundings(pushed, standing.points, back, opposite);

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "bpicks.h"
-#include "platform/arrays.h"
 #include "outline/orientations.h"
+#include "platform/arrays.h"
 #include "platform/plane.h"
 
 namespace korvane {
@@ -16,7 +16,7 @@ class PointStore;
 /// One orientation of the part at the angle being tried.
 struct OrientationTry : Orientation {
     int number = 0;  ///< of its loop set and of its window
-    Box box;  ///< of the part, relative to its reference point
+    Box box;         ///< of the part, relative to its reference point
 };
 
 /// Calls `visit(const OrientationTry&)` on the orientations that the mask allows, in the order of their numbers.

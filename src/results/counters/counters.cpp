@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kCounterUnit = 17;
 
-std::string position_file_name() { return concat("POSTPROC.", cfiles.FILSFX == "DAT" ? "POS" : cmach.MCHNAM.trimmed()); }
+std::string position_file_name() {
+    return concat("POSTPROC.", cfiles.FILSFX == "DAT" ? "POS" : cmach.MCHNAM.trimmed());
+}
 
 bool open_counter(ResultFile& file, std::string_view name, OpenAs how) {
     cfiles.RPTUNT = kCounterUnit;

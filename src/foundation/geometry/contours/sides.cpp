@@ -12,8 +12,10 @@ bool is_drawn(int contour) {
     if (boltmp.is_empty(contour)) return false;
     const int first = boltmp.CFIRST[contour];
     const int last = boltmp.last_element(contour);
-    const bool is_point = first == last && boltmp.ECODE[first] == kLineElement && coincide(boltmp.start(first), boltmp.end(first));
-    return boltmp.ECODE[first] != kTextElement && !is_point && !LABLE(boltmp.EKIND[first]) && !LABLE(boltmp.EKIND[last]);
+    const bool is_point =
+        first == last && boltmp.ECODE[first] == kLineElement && coincide(boltmp.start(first), boltmp.end(first));
+    return boltmp.ECODE[first] != kTextElement && !is_point && !LABLE(boltmp.EKIND[first]) &&
+           !LABLE(boltmp.EKIND[last]);
 }
 
 bool is_cut_element(int element) { return NSTING(boltmp.EKIND[element]) || CONTOR(boltmp.EKIND[element]); }

@@ -9,7 +9,8 @@ namespace {
 
 /// A line segment in double precision.
 struct Stretch {
-    explicit Stretch(const Segment& line) : segment(line), along(from_to(line.start, line.end)), length(along.length()) {}
+    explicit Stretch(const Segment& line)
+        : segment(line), along(from_to(line.start, line.end)), length(along.length()) {}
 
     bool is_point() const { return static_cast<float>(length) <= const_.TOL; }
 

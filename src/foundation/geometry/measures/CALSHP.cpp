@@ -47,7 +47,8 @@ private:
 
 /// A closed stretch is summed about its own first point; the sums of an open one depend on the origin.
 Point origin_for(PointView points, int first, int last) {
-    const bool closed = first >= 1 && first <= last && last <= points.size() && points[first].point() == points[last].point();
+    const bool closed =
+        first >= 1 && first <= last && last <= points.size() && points[first].point() == points[last].point();
     return closed ? points[first].point() : Point{};
 }
 

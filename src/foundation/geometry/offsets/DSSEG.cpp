@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kAngleSlack = 0.01f;  ///< radians short of a full turn that count as no turn
 
-Circle circle_through(Point centre, Point point) { return {centre, static_cast<float>(distance_between(centre, point))}; }
+Circle circle_through(Point centre, Point point) {
+    return {centre, static_cast<float>(distance_between(centre, point))};
+}
 
 /// Of two points on an arc's circle, the one nearer to the arc's end, with the length of arc by which it lies beyond.
 OffsetJoint nearer_to_end(const Segment& arc, const Intersections& candidates, float limit) {
@@ -39,7 +41,8 @@ OffsetJoint line_meets_arc(const Segment& line, Point arriving, const Segment& a
 OffsetJoint arc_meets_next(const Segment& arc, const Segment& next, Point leaving, float limit) {
     const Circle circle = circle_through(arc.centre, arc.end);
     const Circle next_circle = circle_through(next.centre, next.start);
-    if (next.is_arc() && coincide(circle.centre, next_circle.centre) && EQUALT(circle.radius, next_circle.radius, const_.TOL)) {
+    if (next.is_arc() && coincide(circle.centre, next_circle.centre) &&
+        EQUALT(circle.radius, next_circle.radius, const_.TOL)) {
         return {true, arc.end, 0};
     }
     const Intersections candidates = next.is_arc() ? CIRINT(circle, next_circle) : CIRRAY(circle, next.start, leaving);
@@ -56,7 +59,8 @@ OffsetJoint DSSEG(const Segment& current, Point arriving, const Segment& next, P
     if (current.is_arc() || next.is_arc()) {
         // Segments that join smoothly touch in a double root, which rounding would split or lose.
         if (distance_between(current.end, next.start) < const_.TOL) return {true, current.end, 0};
-        const OffsetJoint joint = current.is_arc() ? arc_meets_next(current, next, leaving, limit) : line_meets_arc(current, arriving, next, limit);
+        const OffsetJoint joint = current.is_arc() ? arc_meets_next(current, next, leaving, limit)
+                                                   : line_meets_arc(current, arriving, next, limit);
         if (joint.found && joint.extension <= limit) return joint;
     }
     return {.extension = DISLIN(Segment::line(current.end, next.start), arriving, -leaving, if_parallel)};

@@ -22,7 +22,9 @@ struct MovedSegment {
     Point corner;  ///< its end before the move
 };
 
-Point beside(Point point, Point direction, float offset) { return (precise(point) + precise(direction).left() * offset).rounded(); }
+Point beside(Point point, Point direction, float offset) {
+    return (precise(point) + precise(direction).left() * offset).rounded();
+}
 
 std::vector<MovedSegment> moved_segments(PointView points, float offset) {
     std::vector<MovedSegment> moved;
@@ -39,7 +41,8 @@ std::vector<MovedSegment> moved_segments(PointView points, float offset) {
 }
 
 /// Appends the end of the current segment and whatever leads from there onto the next.
-void add_corner(PointList& path, const MovedSegment& current, Point current_start, const MovedSegment& next, float offset) {
+void add_corner(PointList& path, const MovedSegment& current, Point current_start, const MovedSegment& next,
+                float offset) {
     Segment ending = current.segment;
     ending.start = current_start;
     Segment following = next.segment;
@@ -48,7 +51,8 @@ void add_corner(PointList& path, const MovedSegment& current, Point current_star
     // Directions that are all but parallel need a corner only when the path turns back.
     const bool turns_back = dot(precise(current.arriving), precise(next.leaving)) < 0;
     const float limit = kLongestMitre * std::abs(offset);
-    const OffsetJoint joint = DSSEG(ending, current.arriving, following, next.leaving, limit, turns_back ? kMitreOfReversal * std::abs(offset) : 0);
+    const OffsetJoint joint = DSSEG(ending, current.arriving, following, next.leaving, limit,
+                                    turns_back ? kMitreOfReversal * std::abs(offset) : 0);
 
     if (joint.extension > limit) {
         path.push_back(vertex_at(ending.end));

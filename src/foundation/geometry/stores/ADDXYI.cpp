@@ -9,7 +9,8 @@ void ADDXYI(Vertex vertex, bool starts_contour) {
     if (!starts_contour && cshpes.NPOINT > 0) {
         const int slot = PT2POS(cshpes.NPOINT, cshpes.paging());
         const Vertex previous = cshpes.vertex(slot);
-        const UnitVector segment = GTUNVC(previous.point(), vertex.point(), is_arc_centre(previous) ? previous.code : vertex.code);
+        const UnitVector segment =
+            GTUNVC(previous.point(), vertex.point(), is_arc_centre(previous) ? previous.code : vertex.code);
         cshpes.PUX[slot] = segment.unit.x;
         cshpes.PUY[slot] = segment.unit.y;
         cshpes.PDST[slot] = segment.length;

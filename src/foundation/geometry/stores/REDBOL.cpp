@@ -4,6 +4,8 @@
 
 namespace korvane {
 
-bool REDBOL(int slot, PointStore& store) { return read_store(store, cfiles.PAGUNT, csave.SVFRST + slot - 1, csave.SVPOS); }
+bool REDBOL(int slot, PointStore& store) {
+    return read_store(store, cfiles.PAGUNT, csave.SVFRST + slot - 1, csave.SVPOS);
+}
 
 }  // namespace korvane

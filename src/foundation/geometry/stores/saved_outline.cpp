@@ -77,7 +77,8 @@ public:
         out.put<StoreContents>(store.header);
         for (int done = 0; done < store.loop_count(); done += kLoopsPerPage) {
             PT2SHP(done + 1, store);
-            for_saved_columns(store.page_, store.loop_count() - done, [&](auto* values, int count) { out.put(values, count); });
+            for_saved_columns(store.page_, store.loop_count() - done,
+                              [&](auto* values, int count) { out.put(values, count); });
         }
         for (int done = 0; done < store.point_count(); done += kWindowPoints) {
             point_page.resize(std::min(store.point_count() - done, kWindowPoints));
@@ -93,7 +94,8 @@ public:
         const auto contents = in.take<StoreContents>();
         for (int done = 0; done < contents.HWORD0; done += kLoopsPerPage) {
             PT2SHP(done + 1, store);
-            for_saved_columns(store.page_, contents.HWORD0 - done, [&](auto* values, int count) { in.take(values, count); });
+            for_saved_columns(store.page_, contents.HWORD0 - done,
+                              [&](auto* values, int count) { in.take(values, count); });
             store.header.HW976 = true;
             for (int slot = 1; slot <= std::min(contents.HWORD0 - done, kLoopsPerPage); ++slot) {
                 const auto size = static_cast<std::uint16_t>(store.page_.SHFIRST[slot + 1] - store.page_.SHFIRST[slot]);

@@ -123,7 +123,9 @@ private:
 void INTSHP(PointStore& store, bool inner = false);
 
 /// Steps on from a slot of the window, or of the loop page, and returns the slot of the point or loop reached.
-inline int NEXXYI(int slot, int step, PointStore& store) { return PT2XYI(store.header.HPTFST - 1 + slot + step, store); }
+inline int NEXXYI(int slot, int step, PointStore& store) {
+    return PT2XYI(store.header.HPTFST - 1 + slot + step, store);
+}
 int NEXSHP(int slot, int step, PointStore& store);
 
 inline PointStore bolone{1};  ///< the outline that is being added
