@@ -23,7 +23,8 @@ OrderEntry described(const SequenceEntry& stored) {
             .begin_angle = stored.first_angle,
             .end_angle = stored.last_angle,
             .size = stored.key,
-            .is_kit = stored.orientations<0, .is_filler = stored.group> kLastOrdinaryPriority,
+            .is_kit = (stored.orientations < 0),
+            .is_filler = (stored.group > kLastOrdinaryPriority),
             .name = ckits.PRTNAM[slot],
             .job = ckits.JOBNAM[slot],
             .size_class = RELTOK(PS2STR(ckits.SUBNAM[slot], kSubassemblyWidth), 'x', 3)};
