@@ -19,7 +19,10 @@ struct RotatedBoxes {
 
     /// The boxes lie evenly about 0, so an even count of angles loses one.
     int boxes() const { return BXNANG > 0 ? (BXNANG - 1) / 2 * 2 + 1 : 0; }
-    float angle(int box) const { return static_cast<float>(box - 1 - (BXNANG - 1) / 2) * BXSTEP; }
+    float angle(int box) const {
+        const int middle = (BXNANG - 1) / 2 + 1;
+        return static_cast<float>(box - middle) * BXSTEP;
+    }
 };
 inline RotatedBoxes NEWBBOX;
 

@@ -11,6 +11,7 @@ enum { kPlainText = -1, kInformation = 0, kLongestLine = 1024 };
 static int last_type = -1;
 static int shown_tenths = -1;
 static int parts_not_nested;
+static bool searched;
 static bool run_ended;
 
 static int trimmed_length(const char* text) {
@@ -29,6 +30,7 @@ static void on_message(int code, int type, const char* text, const char* part) {
 }
 
 static void on_progress(int value, int maximum, float use) {
+    if (use > 0) searched = true;
     if (maximum < 0) run_ended = true;
     if (run_ended || value <= 0 || value * 10 / maximum == shown_tenths) return;
     shown_tenths = value * 10 / maximum;
@@ -72,7 +74,7 @@ int main(int count, char** arguments) {
     signal(SIGINT, SIG_DFL);
     ZORKORVAN_CleanupEngine();
 
-    if (last_type == kInformation && parts_not_nested == 0) printf("No part is left over.\n");
+    if (last_type == kInformation && searched && parts_not_nested == 0) printf("No part is left over.\n");
     tell_where_results_are(arguments[1], arguments[2]);
     return last_type == kInformation ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 // them for the mirrored part too, which is reflected in x first and turned afterwards.
 #pragma once
 
+#include <initializer_list>
+
 namespace korvane {
 
 inline constexpr int kQuarterTurnBits = 15;

@@ -53,7 +53,7 @@ void append_copy_backwards(PointView stretch, Point offset, PointList& outline) 
 PointList GENFG8(PointView marked, Point offset) {
     if (marked.size() < 2) return {};
     std::vector<Run> runs = runs_of(marked);
-    std::ranges::rotate(runs, std::ranges::max_element(runs, {}, enclosed_area));
+    std::rotate(runs.begin(), std::ranges::max_element(runs, {}, enclosed_area), runs.end());
 
     PointList outline{runs.front().points.front()};
     for (Run& run : runs) {

@@ -12,12 +12,15 @@ namespace korvane {
 namespace {
 
 bool open_saved_outlines(std::string_view plate_name) {
-    const std::string name =
-        cfiles.FILSFX == "DAT" ? concat(plate_name, ".SAV") : path_in(plate_name, cfiles.FILSFX.trimmed());
+    const std::string name = saved_outlines_name(plate_name);
     return stays_in_folder(name) && open_plate_saves(data_path(name));
 }
 
 }  // namespace
+
+std::string saved_outlines_name(std::string_view plate_name) {
+    return cfiles.FILSFX == "DAT" ? concat(plate_name, ".SAV") : path_in(plate_name, cfiles.FILSFX.trimmed());
+}
 
 bool INTPLT(int plate) {
     restock_candidate(cfiles.CURSLT);

@@ -16,8 +16,6 @@ namespace {
 constexpr float kNoSizeLimit = 1.0e11f;
 constexpr float kLeastStackHeight = 0.001f;
 
-bool stacks_sheets() { return cfiles.CUTOPT % 1024 > 512; }
-
 void group_columns_by_first_part() {
     const float length = ckits.EXT[part_slot(1)][1].length();
     grdgrd.GRDNCL = to_int((length - grdgrd.x_origin()) / grdgrd.x_pitch() + 1);
@@ -25,6 +23,8 @@ void group_columns_by_first_part() {
 }
 
 }  // namespace
+
+bool stacks_sheets() { return cfiles.CUTOPT % 1024 > 512; }
 
 void read_plate_grid(int plate) {
     const int slot = plate_slot(plate);

@@ -1,6 +1,9 @@
 // Plate set-up: what is worked out for a plate before parts are placed on it.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "foundation/storage/paging.h"
 
 namespace korvane {
@@ -25,6 +28,12 @@ void STLNWD(int plate);
 
 /// Reads the grid of a grid plate from its clamp list into `grdgrd`.
 void read_plate_grid(int plate);
+
+/// Whether the cut options ask for nests to be packed onto one sheet by the plate's stack rule.
+bool stacks_sheets();
+
+/// The name, in the data directory, of the file that holds a remnant's saved outlines.
+std::string saved_outlines_name(std::string_view plate_name);
 
 /// Reads the plate's Comment: its stack rule and its size limit for parts.
 void read_plate_comment(int plate);

@@ -18,9 +18,6 @@ namespace {
 constexpr int kLengthMarginBit = 8;
 constexpr int kWidthMarginBit = 16;
 
-/// What a remnant still costs, as a share of its area.
-constexpr float kRemnantCostShare = 0.33f;
-
 /// Between nests that use up the same area, the smaller box decides, by no more than this.
 constexpr float kLargestCompactnessBonus = 0.001f;
 

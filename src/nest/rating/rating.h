@@ -7,6 +7,9 @@
 
 namespace korvane {
 
+/// What a remnant still costs, as a share of its area.
+inline constexpr float kRemnantCostShare = 0.33f;
+
 /// Closes the candidate being built and clears the worse slot for the next attempt. False when the candidate was
 /// discarded for using too little of the plate; else `best_merit` is that of the slot that stays.
 bool UPDBES(float& best_merit, int sequence, int method, int plate);

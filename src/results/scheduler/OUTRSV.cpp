@@ -8,6 +8,7 @@
 #include "foundation/geometry/contours/contours.h"
 #include "foundation/geometry/vectors/vectors.h"
 #include "input/tables/tables.h"
+#include "nest/rating/start_corner.h"
 #include "results/figures/figures.h"
 #include "results/scheduler/records.h"
 #include "results/scheduler/scheduler.h"
@@ -141,11 +142,10 @@ Stock plate_stock(const NestTail& tail, int slot, int index) {
 /// The corner that the nest takes becomes a stair step, ahead of the old ones that outlast it.
 std::string with_new_step(const Stock& plate, const Box& remnant) {
     const int starts_left = cfiles.SEQCOD == kStartTopLeft || cfiles.SEQCOD == kStartBottomLeft;
-    const int starts_at_top = cfiles.SEQCOD == kStartTopRight || cfiles.SEQCOD == kStartTopLeft;
     const StepCut cut{.length = plate.length - remnant.length() + cinfrm.KERF,
                       .width = plate.width - remnant.width() + cinfrm.KERF,
                       .left = starts_left != cfiles.SW012,
-                      .bottom = starts_at_top == cfiles.SW012};
+                      .bottom = int{starts_at_top()} == cfiles.SW012};
     const std::string older = NEWSTP(StepChange::Cover, cut, plate.clamp_list);
     return concat(RELSTR(cut.length), cut.left ? ";SL;" : ";SR;", RELSTR(cut.width), cut.bottom ? ";SB" : ";ST",
                   older.empty() ? "" : ";", older);

@@ -3,6 +3,7 @@
 #include "cfiles.h"
 #include "foundation/files/files.h"
 #include "input/tables/tables.h"
+#include "nest/plates/plates.h"
 #include "results/writer/writer.h"
 
 namespace korvane {
@@ -17,8 +18,7 @@ void DELSAV(const PageVisit& page) {
         if (!made_for_clamps && !REMNAM(pooled_text(ckpls.REMID[slot]))) continue;
         if (!stays_in_folder(name)) continue;
 
-        const std::string saved = cfiles.FILSFX == "DAT" ? concat(name, ".SAV") : path_in(name, cfiles.FILSFX.field());
-        UNFDEL(kDeletionUnit, data_path(saved));
+        UNFDEL(kDeletionUnit, data_path(saved_outlines_name(name)));
         if (made_for_clamps) UNFDEL(kDeletionUnit, data_path(concat(name, ".VXM")));
     }
 }

@@ -3,6 +3,7 @@
 #include "foundation/files/files.h"
 #include "foundation/sorting/sorting.h"
 #include "input/tables/tables.h"
+#include "nest/plates/plates.h"
 #include "results/json/json.h"
 #include "results/parts/parts.h"
 #include "results/reports/reports.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int kLargestPlatesFirst = 1;
 constexpr int kSmallestPlatesFirst = 2;
 
-bool wants_repacking() { return cfiles.CUTOPT % 1024 > 512; }
 bool wants_cut_order() { return cfiles.CUTOPT % 512 <= 255; }
 
 /// The lower cost for each unit of area placed wins; a tie keeps the first.
@@ -31,7 +31,7 @@ int better_solution() {
 void prepare_solution(PositionCounters& counters) {
     cfiles.BSTSLT = better_solution();
     const int solution = cfiles.BSTSLT;
-    if (wants_repacking()) REPAKP();
+    if (stacks_sheets()) REPAKP();
     counters.take_program_numbers(cpick.PSNEST[solution]);
     if (wants_cut_order()) RESEQP();
     trace("-------PICK,LAST", solution, cfiles.PCKREC, cpick.PSREC[solution], cpick.PSNEST[solution], cpick.DIRTY);

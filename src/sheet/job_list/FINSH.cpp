@@ -84,7 +84,8 @@ float row_step(const Box& sheet) {
         std::max<int64_t>(1, int64_t{to_int(sheet.length() / step * 20)} * to_int(sheet.width() / step));
     if (dimens.NJOB() <= capacity) return step;
     if (sheet.width() < sheet.length() / 20) return sheet.width() / 3;
-    return step / static_cast<float>(dimens.NJOB() / capacity);
+    const int64_t whole_loads = dimens.NJOB() / capacity;
+    return step / static_cast<float>(whole_loads);
 }
 
 /// Sets texts in rows below the sheet, as the one contour of a new record.

@@ -97,7 +97,7 @@ void PRTPST(CombinedSheet& sheet) {
     const float share = cfiles.SW006;
     const float used = (plate_area - remnant.area) * share / 100 + (100 - share) * plate_area / 100;
     if (used > 0) {
-        const float cost = (std::min(remnant.area, used) * 0.33f + used) * ckpls.PLTCST[slot] / used;
+        const float cost = (std::min(remnant.area, used) * kRemnantCostShare + used) * ckpls.PLTCST[slot] / used;
         tail.NRCSTF = cost > 0 ? cost : 1;
         tail.NRMERT = tail.NRAREA / used;
     }
