@@ -547,6 +547,25 @@ TEST_F(NestInput, AnglesStaySmallEnoughToStepThrough) {
     EXPECT_THAT((std::array{ckits.DEVIAT[1], ckits.INCRMT[1]}), ElementsAre(-180, 5));
 }
 
+TEST_F(NestInput, AnIncrementTooFineForItsRangeIsRaised) {
+    const struct {
+        const char *deviation, *increment;
+        float taken;
+        bool warned;
+    } cases[] = {{"180", "0.03", 0.1f, true},
+                 {"-90", "0.03", 0.05f, true},
+                 {"180", "0.1", 0.1f, false},
+                 {"2", "0.03", 0.03f, false}};
+    job.set("PartDeviation", 180);
+    for (const auto& [deviation, increment, taken, warned] : cases) {
+        SCOPED_TRACE(concat(deviation, " ", increment));
+        read_part({{"Deviation", deviation}, {"Increment", increment}});
+        EXPECT_FLOAT_EQ(ckits.INCRMT[1], taken);
+        EXPECT_EQ(WARNIN.WARNFL, warned);
+    }
+    EXPECT_THAT(error_log(), HasSubstr("PART P Increment too fine for its Deviation"));
+}
+
 TEST_F(NestInput, NamesPrioritiesAndConstraints) {
     cfiles.SW308 = 7;
     read_part({{"Assembly", "A.pad.B.PAD"},

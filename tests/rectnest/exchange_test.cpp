@@ -151,6 +151,15 @@ TEST_F(ExchangeMethod, BadLinesAreRejectedAndTheGoodOnesPlaced) {
     EXPECT_EQ(verdict.made, (std::map<std::string, int>{{"A", 1}, {"B", 1}}));
 }
 
+TEST_F(ExchangeMethod, TheInputIsPutBackWhenAFileCannotBeMade) {
+    job.write();
+    std::filesystem::create_directory(job.path("data/JOB1.DAT"));
+    std::filesystem::current_path(job.path("work"));
+    const std::string before = list("INF") + list("PLT") + list("PRT");
+    EXPECT_THAT(job.run().error_log, HasSubstr("PRNEST: CAN NOT OPEN DATA FILE:"));
+    EXPECT_EQ(list("INF") + list("PLT") + list("PRT"), before);
+}
+
 TEST_F(ExchangeMethod, AnAnswerThatEndsInsideABlockIsAnError) {
     answer_once_with("2000000000\n1,0,0,0,0\n");
     const JobResult result = run();

@@ -58,6 +58,18 @@ TEST_F(Strips, AnExactFitFillsThePlate) {
     EXPECT_EQ(verdict.plates(), 1);
 }
 
+TEST_F(Strips, TheBestMixTriesEachPlateSizeOnce) {
+    job.set("PlateSel", "Best Mix");
+    job.add_part("TILE", rectangle(98, 48), 4);
+    job.add_plate("LARGE", 900, 600);
+    job.add_plate("SMALL", 230, 130);
+    job.add_plate("SAME", 230, 130);
+    const Verdict verdict = nest();
+    EXPECT_TRUE(verdict.complete());
+    ASSERT_EQ(verdict.sheets.size(), 1u);
+    EXPECT_EQ(verdict.sheets[0].plate, "SMALL");
+}
+
 TEST_F(Strips, TheReservedCornerStaysFreeEvenOfFillers) {
     job.add_part("FILLER", rectangle(100, 100), 3).set("Priority", -1);
     job.add_part("REAL", rectangle(90, 90), 4);

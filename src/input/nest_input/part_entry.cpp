@@ -179,6 +179,14 @@ private:
         ckits.DEVIAT[slot_] = std::max(std::min(real(kDeviation), cinfrm.PRTDEV), -kLargestDeviation);
         const float increment = std::max(real(kIncrement), cinfrm.PRTINC);
         ckits.INCRMT[slot_] = increment < const_.TOL ? 1.0f : increment;
+
+        // Each angle costs a whole search. A full turn in tenths of a degree is the most that a part may ask for.
+        constexpr float kMostAngleSteps = 3600;
+        const float finest = 2 * std::abs(ckits.DEVIAT[slot_]) / kMostAngleSteps;
+        if (ckits.INCRMT[slot_] < finest) {
+            warn("PART ", name(), " Increment too fine for its Deviation, raised to ", RELSTR(finest));
+            ckits.INCRMT[slot_] = finest;
+        }
     }
 
     int kit_key() const {
