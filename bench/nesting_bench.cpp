@@ -67,7 +67,7 @@ void many_copies(Job& job) { job.add_part("CLIP", polygon({{0, 0}, {0, 40}, {15,
 void many_kinds(Job& job) {
     oracle::Random random(1);
     for (int kind = 1; kind <= 100; ++kind)
-        job.add_part("P" + std::to_string(kind), figure_of({random.star(8, 200)}), 2);
+        job.add_part(concat("P", std::to_string(kind)), figure_of({random.star(8, 200)}), 2);
 }
 
 void whole_job(benchmark::State& state, void (*add_parts)(Job&)) {

@@ -42,7 +42,7 @@ Figure figure_of(const oracle::Shape& shape) {
 
 Fields& Placing::add_part(const oracle::Shape& shape, int quantity) {
     shapes_.push_back(shape);
-    return job.add_part("P" + std::to_string(shapes_.size()), figure_of(shape), quantity);
+    return job.add_part(concat("P", std::to_string(shapes_.size())), figure_of(shape), quantity);
 }
 
 void Placing::start(const std::function<void()>& set_options) {
