@@ -172,6 +172,10 @@ TEST_F(SiteTables, MarkingTableMayBeMissingButNotOverfull) {
     EXPECT_EQ(prtmrk.PMCNT, 6000);
     EXPECT_THAT(error_log(), HasSubstr("PRTINT: EXCEEDED LIMIT OF PARTMARK DATA"));
     EXPECT_TRUE(WARNIN.ERRFLG);
+
+    PRTINT(folder / "NO FOLDER/PARTMARK.DAT", kUnit);
+    EXPECT_THAT(error_log(), HasSubstr("PRTINT: CAN NOT OPEN PARTMARK FILE:" + folder / "NO FOLDER/PARTMARK.DAT"));
+    EXPECT_EQ(prtmrk.PMCNT, 6000);
 }
 
 TEST_F(SiteTables, StaticNestsTakeAsManyMembersAsTheyCan) {
