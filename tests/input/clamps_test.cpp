@@ -123,6 +123,12 @@ TEST_F(Clamps, APlateKeepsItsNameWhenNoFileCanBeMade) {
         EXPECT_FALSE(ckpls.CLMODE[1]);
         EXPECT_THAT(error_log(), HasSubstr(line));
     }
+
+    counter = 9999;
+    set_plate("20;L", {1, 0, 0, 0}, true, "");
+    EXPECT_TRUE(zones().empty());
+    EXPECT_FALSE(ckpls.CLMODE[1]);
+    EXPECT_THAT(error_log(), HasSubstr("WARNING: TOO MANY CLAMP PLATES, NO CLAMP FILE FOR PLATE:"));
 }
 
 TEST_F(Clamps, TheSheetShowsClampsStepsAndTheTrimsThatNoClampTakes) {
