@@ -123,6 +123,12 @@ TEST_F(Clamps, APlateKeepsItsNameWhenNoFileCanBeMade) {
         EXPECT_FALSE(ckpls.CLMODE[1]);
         EXPECT_THAT(error_log(), HasSubstr(line));
     }
+
+    counter = 9999;
+    set_plate("20;L", {1, 0, 0, 0}, true, "");
+    EXPECT_TRUE(zones().empty());
+    EXPECT_FALSE(ckpls.CLMODE[1]);
+    EXPECT_THAT(error_log(), HasSubstr("WARNING: TOO MANY CLAMP PLATES, NO CLAMP FILE FOR PLATE:"));
 }
 
 TEST_F(Clamps, TheSheetShowsClampsStepsAndTheTrimsThatNoClampTakes) {
@@ -141,6 +147,12 @@ TEST_F(Clamps, TheSheetShowsClampsStepsAndTheTrimsThatNoClampTakes) {
     ckpls.CLMODE[1] = false;
     EXPECT_EQ(drawn(kClampStyle)[0].attributes.word4, 10);
     EXPECT_EQ(drawn(kTrimStyle).size(), 6u);
+
+    set_plate("-10;T;-0.5;B", {0, 0, 0, 1});
+    const std::vector<Element> before_the_sheet = drawn(kClampStyle);
+    ASSERT_EQ(before_the_sheet.size(), 2u);
+    EXPECT_EQ(before_the_sheet[0].start, (PartPoint{0, 50}));
+    EXPECT_EQ(before_the_sheet[1].start, (PartPoint{-0.5f, 0}));
 }
 
 TEST_F(Clamps, AGridIsDrawnWithFewerMarksWhenItIsFine) {

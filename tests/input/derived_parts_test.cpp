@@ -1,6 +1,8 @@
 // Kits and split halves: the part files that the engine writes for itself.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
 #include <random>
 
 #include "WARNIN.h"
@@ -175,6 +177,38 @@ TEST_F(DerivedParts, ArcsAndPolylinesAreCutWhereverTheyCross) {
         }
     }
     EXPECT_FALSE(WARNIN.WARNFL);
+}
+
+TEST_F(DerivedParts, TextsPolylinesAndArcSlicesGoToTheirSides) {
+    // A hole whose arc ends just beyond the line, so that the slice cut off there has almost no sweep.
+    constexpr float kSliver = 0.0005f;
+    const Point start{30, 25 + 10 * std::sin(2 * std::numbers::pi_v<float> / 3)};
+    const Point end{35 + 10 * std::cos(std::numbers::pi_v<float> / 3 - kSliver),
+                    25 + 10 * std::sin(std::numbers::pi_v<float> / 3 - kSliver)};
+    const PointList arc_hole{{start.x, start.y}, {35, 25, kClockwiseCentre}, {end.x, end.y}, {start.x, start.y}};
+    Figure figure({rectangle(100, 50), {rectangle(10, 10, {60, 20}), arc_hole}});
+    Element square{kPolylineElement, PartPoint::at({60, 20}), PartPoint::at({60, 20})};
+    for (const Point corner : {Point{60, 30}, Point{70, 30}, Point{70, 20}})
+        square.inner.push_back(PartPoint::at(corner));
+    figure.contours[0].proper = {square};
+    figure.text("L", {10, 10}, 1).text("R", {70, 10}, 1);
+
+    for (const bool negative : {true, false}) {
+        SCOPED_TRACE(negative);
+        std::vector<float> text_anchors;
+        int polylines = 0;
+        int arcs = 0;
+        for (const Contour& contour : half_of(marked_at(figure, 40, 50), negative)) {
+            for (const Element& element : contour.proper) {
+                if (element.code == kTextElement) text_anchors.push_back(element.start.x);
+                polylines += element.code == kPolylineElement ? 1 : 0;
+                arcs += is_arc(element.code) ? 1 : 0;
+            }
+        }
+        EXPECT_THAT(text_anchors, ::testing::ElementsAre(negative ? 10 : 70));
+        EXPECT_EQ(polylines, negative ? 0 : 1);
+        EXPECT_EQ(arcs, negative ? 1 : 0);
+    }
 }
 
 TEST_F(DerivedParts, HalvesAlongAnyLineStayOnTheirSidesAndAddUp) {

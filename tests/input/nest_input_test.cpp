@@ -289,10 +289,10 @@ TEST_F(NestInput, OnlyASoundAliasKeepsTheShapeSaveFile) {
         const char *alias, *extension, *file;
         bool kept, warned;
     } cases[] = {
-        {"KEEP.INF", "DAT", "KEEP.INF", true, false},       {"KEEP.INF", "SET", "KEEP.SET", true, false},
-        {"SHPSAV.INF", "DAT", "SHPSAV.INF", true, false},   {"KEEP.inf", "DAT", "SHPSAV.INF", false, false},
-        {"../KEEP.INF", "DAT", "SHPSAV.INF", false, true},  {"MASTER.INF", "SET", "SHPSAV.SET", false, true},
-        {"./offset.INF", "DAT", "SHPSAV.INF", false, true},
+        {"KEEP.INF", "DAT", "KEEP.INF", true, false},      {"KEEP.INF", "SET", "KEEP.SET", true, false},
+        {"SHPSAV.INF", "DAT", "SHPSAV.INF", false, false}, {"./shpsav.INF", "SET", "SHPSAV.SET", false, false},
+        {"KEEP.inf", "DAT", "SHPSAV.INF", false, false},   {"../KEEP.INF", "DAT", "SHPSAV.INF", false, true},
+        {"MASTER.INF", "SET", "SHPSAV.SET", false, true},  {"./offset.INF", "DAT", "SHPSAV.INF", false, true},
     };
     for (const auto& [alias, extension, file, kept, warned] : cases) {
         SCOPED_TRACE(alias);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "WARNIN.h"
+#include "cfiles.h"
 #include "cmach.h"
 #include "foundation/text/string_pool.h"
 #include "input/machine/machine.h"
@@ -63,6 +64,10 @@ TEST_F(SiteTables, NestListTakesSelectedNestsThatAreNeitherSentNorCut) {
     EXPECT_THAT(error_log(), ::testing::Not(HasSubstr("UNWANTED")));
     EXPECT_TRUE(WARNIN.WARNFL);
     EXPECT_FALSE(WARNIN.ERRFLG);
+
+    cfiles.LSTFLT = "Tonight";
+    EXPECT_THAT(LISINT(file("DAY,m,1,0,0,SCHD,0,0,YES\nNIGHT,m,1,0,0,SCHD,0,0,tonight\n"), kUnit),
+                ElementsAre("NIGHT"));
 
     EXPECT_THAT(LISINT(folder / "MISSING", kUnit), IsEmpty());
     EXPECT_THAT(error_log(), HasSubstr("LISINT: CAN NOT OPEN NEST LIST FILE:" + folder / "MISSING"));
@@ -172,6 +177,10 @@ TEST_F(SiteTables, MarkingTableMayBeMissingButNotOverfull) {
     EXPECT_EQ(prtmrk.PMCNT, 6000);
     EXPECT_THAT(error_log(), HasSubstr("PRTINT: EXCEEDED LIMIT OF PARTMARK DATA"));
     EXPECT_TRUE(WARNIN.ERRFLG);
+
+    PRTINT(folder / "NO FOLDER/PARTMARK.DAT", kUnit);
+    EXPECT_THAT(error_log(), HasSubstr("PRTINT: CAN NOT OPEN PARTMARK FILE:" + folder / "NO FOLDER/PARTMARK.DAT"));
+    EXPECT_EQ(prtmrk.PMCNT, 6000);
 }
 
 TEST_F(SiteTables, StaticNestsTakeAsManyMembersAsTheyCan) {

@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-/// Reads the table into `prtmrk`; a missing file is created empty. A failure sets the error flag.
+/// Reads the part-marking table into `prtmrk`; a missing file is created empty. A failure sets the error flag.
 void PRTINT(std::string_view path, int unit);
 
 /// Orders a list of row numbers by ascending key.

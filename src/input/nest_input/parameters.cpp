@@ -13,7 +13,62 @@
 namespace korvane {
 namespace {
 
-constexpr int kCommentField = 39;
+namespace field {
+
+/// The fields of the parameter line, in their order.
+enum : int {
+    kNestName = 1,
+    kDate,
+    kTime,
+    kMaterial,
+    kKerf,
+    kMaximumNestTime,
+    kDensity,
+    kThickness,
+    kMinimumNestTime,
+    kAmps,
+    kSeparation,
+    kDesPltUtil,
+    kVolts,
+    kDesRemUtil,
+    kScrapCost,
+    kFrame,
+    kBestAngle,
+    kRefineCost,
+    kTool,
+    kTimeVsEff,
+    kPierceDiameter,
+    kNumberOfTorches,
+    kMinimumRemnLength,
+    kNumberOfStacks,
+    kMinimumRemnWidth,
+    kPlateSel,
+    kMaximumCutSpeed,
+    kMinimumRemnArea,
+    kPartDeviation,
+    kMaximumRapidSpeed,
+    kMinimumUsedLength,
+    kPartIncrement,
+    kPierceTime,
+    kMinimumUsedWidth,
+    kGrain90,
+    kGrain180,
+    kGrain270,
+    kGrainMirror,
+    kComment,
+    kMinimumUsedArea,
+    kNestAlias,
+    kSequenceList,
+    kMethodList,
+    kMaxPlates,
+    kJobSpaning,
+    kFillerSpaning,
+    kMaximumOpenOrder,
+};
+static_assert(kMaximumOpenOrder == 47);
+
+}  // namespace field
+
 constexpr int kDefaultSpeed = 32100;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -22,16 +77,16 @@ float or_one(float value) { return value < const_.TOL ? 1.0f : value; }
 int or_default_speed(int speed) { return speed < 1 ? kDefaultSpeed : speed; }
 
 void take_names(const EchoedLine& line, const NestSource& source) {
-    cinfrm.NSTNAM = line.plain(1);
+    cinfrm.NSTNAM = line.plain(field::kNestName);
     if (cinfrm.NSTNAM.blank()) {
         warn("INFINT: blank NEST NAME in nest info file:", source.path);
         cinfrm.NSTNAM = source.nest;
     }
     cinfrm.NAMLEN = LENS(cinfrm.NSTNAM.field());
     if (cfiles.JSNRPT) JSPAIRSTRING("NestName", cinfrm.NSTNAM);
-    cinfrm.NSTDAT = line.text(2, "Date", cinfrm.NSTDAT.size());
-    cinfrm.NSTTIM = line.text(3, "Time", cinfrm.NSTTIM.size());
-    cinfrm.MATRL = line.text(4, "Material", kLongestLine);
+    cinfrm.NSTDAT = line.text(field::kDate, "Date", cinfrm.NSTDAT.size());
+    cinfrm.NSTTIM = line.text(field::kTime, "Time", cinfrm.NSTTIM.size());
+    cinfrm.MATRL = line.text(field::kMaterial, "Material", kLongestLine);
     if (cinfrm.MATRL.blank()) {
         warn("INFINT: blank MATERIAL NAME in nest info file:", source.path);
         cinfrm.MATRL = "Unknown";
@@ -57,30 +112,31 @@ int enter_tool(std::string_view name) {
 }
 
 void take_time_against_efficiency(const EchoedLine& line) {
-    const int trimmed_length = LENS(line.text(20, "TimeVsEffStr", kLongestLine));
-    const int length = line.token(20).length == 1 ? 1 : trimmed_length;
+    const int trimmed_length = LENS(line.text(field::kTimeVsEff, "TimeVsEffStr", kLongestLine));
+    const int length = line.token(field::kTimeVsEff).length == 1 ? 1 : trimmed_length;
     JSPAIRINT("TimeVsEffNum", length);
     cinfrm.NTVE = std::max(length, 1);
 }
 
 void take_process(const EchoedLine& line) {
-    cinfrm.KERF = line.length(5, "Kerf");
-    cinfrm.MAXTIM = line.integer(6, "MaximumNestTime");
-    cinfrm.DENSTY = or_one(line.real(7, "Density"));
-    cinfrm.THICK = or_one(line.real(8, "Thickness"));
-    cinfrm.MINTIM = line.integer(9, "MinimumNestTime");
-    cinfrm.AMPS = line.integer(10, "Amps");
-    take_separations(line.plain(11));
-    cinfrm.DESPLT = line.integer(12, "DesPltUtil");
-    cinfrm.VOLTS = line.integer(13, "Volts");
-    cinfrm.DESREM = line.integer(14, "DesRemUtil");
-    cinfrm.SCRCST = line.real(15, "ScrapCost");
-    cinfrm.FRAME = line.length(16, "Frame");
-    cinfrm.BESTAN = LENS(line.text(17, "BestAngle", kLongestLine)) - 2;
-    cinfrm.REFCST = line.real(18, "RefineCost");
-    cinfrm.TOOLIX = enter_tool(line.text(19, "Tool"));
+    cinfrm.KERF = line.length(field::kKerf, "Kerf");
+    cinfrm.MAXTIM = line.integer(field::kMaximumNestTime, "MaximumNestTime");
+    cinfrm.DENSTY = or_one(line.real(field::kDensity, "Density"));
+    cinfrm.THICK = or_one(line.real(field::kThickness, "Thickness"));
+    cinfrm.MINTIM = line.integer(field::kMinimumNestTime, "MinimumNestTime");
+    cinfrm.AMPS = line.integer(field::kAmps, "Amps");
+    take_separations(line.plain(field::kSeparation));
+    cinfrm.DESPLT = line.integer(field::kDesPltUtil, "DesPltUtil");
+    cinfrm.VOLTS = line.integer(field::kVolts, "Volts");
+    cinfrm.DESREM = line.integer(field::kDesRemUtil, "DesRemUtil");
+    cinfrm.SCRCST = line.real(field::kScrapCost, "ScrapCost");
+    cinfrm.FRAME = line.length(field::kFrame, "Frame");
+    // The length of the word, less 2: "Yes" gives 1 and "No" 0.
+    cinfrm.BESTAN = LENS(line.text(field::kBestAngle, "BestAngle", kLongestLine)) - 2;
+    cinfrm.REFCST = line.real(field::kRefineCost, "RefineCost");
+    cinfrm.TOOLIX = enter_tool(line.text(field::kTool, "Tool"));
     take_time_against_efficiency(line);
-    cinfrm.PIERCD = line.length(21, "PierceDiameter");
+    cinfrm.PIERCD = line.length(field::kPierceDiameter, "PierceDiameter");
 }
 
 /// A number below 1 is, without its sign, the most duplicates of one nest.
@@ -91,7 +147,8 @@ void take_stacks(int stacks) {
 
 /// The eighth letter tells "AsListed", "Best Mix" and "BestSize" apart.
 int plate_selection(std::string_view text) {
-    switch (UPCASE(padded(text, 8).back())) {
+    constexpr int kTellingLetter = 8;
+    switch (UPCASE(padded(text, kTellingLetter).back())) {
         case 'D': return kPlatesAsListed;
         case 'X': return kPlatesBestMix;
         default: return kPlatesBestSize;
@@ -99,31 +156,31 @@ int plate_selection(std::string_view text) {
 }
 
 void take_limits(const EchoedLine& line) {
-    cinfrm.NTORCH = std::max(line.integer(22, "NumberOfTorches"), 1);
-    cinfrm.MINRML = line.integer(23, "MinimumRemnLength");
-    take_stacks(line.integer(24, "NumberOfStacks"));
-    cinfrm.MINRMW = line.integer(25, "MinimumRemnWidth");
-    cinfrm.PLTSEL = plate_selection(line.text(26, "PlateSel"));
-    cinfrm.MAXCUT = or_default_speed(line.integer(27, "MaximumCutSpeed"));
-    cinfrm.MINRMA = line.integer(28, "MinimumRemnArea");
-    cinfrm.PRTDEV = std::min(line.real(29, "PartDeviation"), kLargestDeviation);
-    cinfrm.MAXRAP = or_default_speed(line.integer(30, "MaximumRapidSpeed"));
-    cinfrm.MINUSL = line.integer(31, "MinimumUsedLength");
-    cinfrm.PRTINC = line.real(32, "PartIncrement");
-    cinfrm.PIERCT = line.real(33, "PierceTime");
-    cinfrm.MINUSW = line.integer(34, "MinimumUsedWidth");
+    cinfrm.NTORCH = std::max(line.integer(field::kNumberOfTorches, "NumberOfTorches"), 1);
+    cinfrm.MINRML = line.integer(field::kMinimumRemnLength, "MinimumRemnLength");
+    take_stacks(line.integer(field::kNumberOfStacks, "NumberOfStacks"));
+    cinfrm.MINRMW = line.integer(field::kMinimumRemnWidth, "MinimumRemnWidth");
+    cinfrm.PLTSEL = plate_selection(line.text(field::kPlateSel, "PlateSel"));
+    cinfrm.MAXCUT = or_default_speed(line.integer(field::kMaximumCutSpeed, "MaximumCutSpeed"));
+    cinfrm.MINRMA = line.integer(field::kMinimumRemnArea, "MinimumRemnArea");
+    cinfrm.PRTDEV = std::min(line.real(field::kPartDeviation, "PartDeviation"), kLargestDeviation);
+    cinfrm.MAXRAP = or_default_speed(line.integer(field::kMaximumRapidSpeed, "MaximumRapidSpeed"));
+    cinfrm.MINUSL = line.integer(field::kMinimumUsedLength, "MinimumUsedLength");
+    cinfrm.PRTINC = line.real(field::kPartIncrement, "PartIncrement");
+    cinfrm.PIERCT = line.real(field::kPierceTime, "PierceTime");
+    cinfrm.MINUSW = line.integer(field::kMinimumUsedWidth, "MinimumUsedWidth");
 }
 
 void take_grain(const EchoedLine& line) {
     cinfrm.GRAIN = 0;
-    if (line.yes_or_no(35, "Grain90")) cinfrm.GRAIN |= kGrain90;
-    if (line.yes_or_no(36, "Grain180")) cinfrm.GRAIN |= kGrain180;
-    if (line.yes_or_no(37, "Grain270")) cinfrm.GRAIN |= kGrain270;
-    if (line.yes_or_no(38, "GrainMirror")) cinfrm.GRAIN |= kGrainMirror;
+    if (line.yes_or_no(field::kGrain90, "Grain90")) cinfrm.GRAIN |= kGrain90;
+    if (line.yes_or_no(field::kGrain180, "Grain180")) cinfrm.GRAIN |= kGrain180;
+    if (line.yes_or_no(field::kGrain270, "Grain270")) cinfrm.GRAIN |= kGrain270;
+    if (line.yes_or_no(field::kGrainMirror, "GrainMirror")) cinfrm.GRAIN |= kGrainMirror;
 }
 
 void take_comment(const EchoedLine& line) {
-    const std::string comment = line.text(kCommentField, "Comment", kLongestLine);
+    const std::string comment = line.text(field::kComment, "Comment", kLongestLine);
     cinfrm.COMENT = comment;
     if (cfiles.SW049) {
         bool taken = false;
@@ -144,16 +201,16 @@ void take_comment(const EchoedLine& line) {
 }
 
 void take_search(const EchoedLine& line) {
-    cinfrm.MINUSA = line.integer(40, "MinimumUsedArea");
-    cinfrm.ALIAS = line.text(41, "NestAlias", kLongestLine);
-    cinfrm.SEQLST = line.text(42, "SequenceList", kLongestLine);
+    cinfrm.MINUSA = line.integer(field::kMinimumUsedArea, "MinimumUsedArea");
+    cinfrm.ALIAS = line.text(field::kNestAlias, "NestAlias", kLongestLine);
+    cinfrm.SEQLST = line.text(field::kSequenceList, "SequenceList", kLongestLine);
     if (cinfrm.SEQLST.blank()) cinfrm.SEQLST = "1;2;3;4;5";
-    cinfrm.MTHLST = line.text(43, "MethodList", kLongestLine);
+    cinfrm.MTHLST = line.text(field::kMethodList, "MethodList", kLongestLine);
     if (cinfrm.MTHLST.blank()) cinfrm.MTHLST = "1;2;3;4;5;6";
-    cinfrm.MAXPLT = line.integer(44, "MaxPlates");
-    cinfrm.JOBSPN = line.integer(45, "JobSpaning");
-    cinfrm.FILSPN = line.integer(46, "FillerSpaning");
-    cinfrm.MAXOPN = line.integer(47, "MaximumOpenOrder", JsonItem::Last);
+    cinfrm.MAXPLT = line.integer(field::kMaxPlates, "MaxPlates");
+    cinfrm.JOBSPN = line.integer(field::kJobSpaning, "JobSpaning");
+    cinfrm.FILSPN = line.integer(field::kFillerSpaning, "FillerSpaning");
+    cinfrm.MAXOPN = line.integer(field::kMaximumOpenOrder, "MaximumOpenOrder", JsonItem::Last);
 }
 
 void keep_working_copies(std::string_view comment) {
@@ -209,7 +266,7 @@ bool take_parameters(std::string_view text, const NestSource& source) {
     JSENDOBJECT();
     JSPAIRSTRING("Algorithm", algorithm_name());
 
-    keep_working_copies(line.token(kCommentField));
+    keep_working_copies(line.token(field::kComment));
     adjust_spacing();
     return is_safe_nest_name(cinfrm.NSTNAM.trimmed());
 }

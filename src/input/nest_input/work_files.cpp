@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "cfiles.h"
 #include "cinfrm.h"
@@ -47,17 +48,18 @@ bool open_work_file(int unit, std::string_view stem, std::string_view descriptio
 }
 
 /// However it is spelt: with "./" in front, or in another case, which is the same file on Windows.
-bool names_other_work_file(std::string_view stem) {
+bool names_one_of(std::string_view stem, std::span<const std::string_view> work_files) {
     const std::size_t name_start = stem.find_last_of("/\\") + 1;
     return stem.find_first_not_of("./\\ ") >= name_start &&
-           std::ranges::find(kOtherWorkFiles, UPCSTR(stem.substr(name_start))) != kOtherWorkFiles.end();
+           std::ranges::find(work_files, UPCSTR(stem.substr(name_start))) != work_files.end();
 }
 
-/// The stem of the shape-save file that the nest's alias asks to keep, if it does.
+/// The stem of the shape-save file that the nest's alias asks to keep, if it does. The alias of the nest's own file
+/// asks for nothing: that file starts empty and goes with the other work files.
 std::optional<std::string_view> stem_of_kept_shape_saves() {
     const std::string_view alias = cinfrm.ALIAS.trimmed();
-    if (TALNAM(alias) != kExtension) return std::nullopt;
-    if (stays_in_folder(alias) && !names_other_work_file(BASNAM(alias))) return BASNAM(alias);
+    if (TALNAM(alias) != kExtension || names_one_of(BASNAM(alias), std::array{kPlainShapeSaves})) return std::nullopt;
+    if (stays_in_folder(alias) && !names_one_of(BASNAM(alias), kOtherWorkFiles)) return BASNAM(alias);
     warn("WARNING: NEST ALIAS CAN NOT NAME THE SHAPE SAVE FILE; USING SHPSAV.INF:", alias);
     return std::nullopt;
 }

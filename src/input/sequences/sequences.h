@@ -14,7 +14,7 @@ void GENSEQ();
 /// For a walk over `ckits`: adds the parts of the page to the list of mode `csequn.SQMODE`, each page of it sorted.
 void LODSEQ(const PageVisit& page);
 
-/// Appends an entry to that list. A full page is sorted and written first.
+/// Appends an entry to the list of mode `csequn.SQMODE`. A full page is sorted and written first.
 void ADDSEQ(const SequenceEntry& entry);
 
 /// A run of a part's angles that spans about one stored box.

@@ -12,8 +12,10 @@ namespace korvane {
 /// Where something lies against the split line.
 enum class SplitSide { Negative = -1, Crossing = 0, Positive = 1, OnLine = 2 };
 
-/// The side of a segment, from the distances of its ends; and of two things taken together.
+/// The side of a segment, from the distances of its ends. Within `TOL` of the line is on it.
 SplitSide MSIDE(float first_distance, float second_distance);
+
+/// The side of two things taken together: one on the line goes with the other, and two different sides cross.
 SplitSide MSIDEI(SplitSide first, SplitSide second);
 
 struct SplitLine {
