@@ -111,6 +111,8 @@ TEST_F(DegenerateIntersectionsTest, Projections) {
     EXPECT_EQ(PTLINE({{1, 1}, {1, 1}}, {6, 0}), (Point{1, 1}));
     EXPECT_EQ(DISLIN({{0, 2}, {2, 0}}, {1, 0}, {0, 1}, 99), 2);
     EXPECT_EQ(DISLIN({{0, 2}, {2, 0}}, {1, 0}, {-1, 0}, 99), 99);
+    EXPECT_EQ(DISLIN({{0, 2}, {0, 2.0005f}}, {1, 0}, {0, 1}, 99), 0);
+    EXPECT_EQ(DISSEG({{0, 2}, {2, 0}}, {1, 0}, {0, 1}, 99), 2);
     EXPECT_EQ(INPINT({{0, 0}, {4, 0}}, 1, 0.5f), (Point{2, -0.5f}));
     EXPECT_EQ(INPINT(Segment::arc({-1, 0}, {}, {1, 0}, kClockwiseCentre), 0, 0.5f), (Point{0, 1}));
     EXPECT_EQ(INPINT(Segment::arc({-1, 0}, {}, {1, 0}, kCounterClockwiseCentre), -1, 0.25f), (Point{0, -0.75f}));

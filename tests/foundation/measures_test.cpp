@@ -143,6 +143,9 @@ TEST_F(CurrentPartGeometryTest, OnlyDrawnContoursTellTheSide) {
         EXPECT_EQ(CONTOP(), style == 2);
         EXPECT_EQ(CONANY(), style == 4);
     }
+    boltmp.EKIND[1] = boltmp.EKIND[2] = 4;  // drawn, but not cut
+    EXPECT_FALSE(CONTOP());
+    EXPECT_TRUE(CONANY());
 }
 
 }  // namespace

@@ -72,6 +72,15 @@ TEST_F(OffsetCornersTest, AreMitredOrRounded) {
     EXPECT_EQ(offset_of({{5, 0}, {0, 0, 1}, {5, 0}}, -2, true), (PointList{{4, 0}, {0, 0, 1}, {4, 0}}));
 }
 
+TEST_F(OffsetCornersTest, ArcsOfOneCircleMeetWhereTheFirstEnds) {
+    const Segment first = Segment::arc({0, 5}, {}, {5, 0}, kClockwiseCentre);
+    const Segment second = Segment::arc({0, -5}, {}, {-5, 0}, kClockwiseCentre);
+    const OffsetJoint joint = DSSEG(first, {0, -1}, second, {-1, 0}, 1, 5);
+    EXPECT_TRUE(joint.found);
+    EXPECT_EQ(joint.point, (Point{5, 0}));
+    EXPECT_EQ(joint.extension, 0);
+}
+
 TEST_F(OffsetCornersTest, LeaveNoLooseCentreAtTheSmallestOffset) {
     oracle::Random random(5);
     for (int round = 0; round < 200; ++round) {

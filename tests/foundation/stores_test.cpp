@@ -122,6 +122,20 @@ TEST_F(StoresTest, SavedOutlinesComeBackFromInterleavedSlots) {
     EXPECT_FALSE(write_store(boltwo, cfiles.PAGUNT, 10, 6));
 }
 
+TEST_F(StoresTest, ASavedOutlineWhoseLoopsOutrunItsPointsReadsAsNone) {
+    fill(boltwo, {2, 3});
+    ASSERT_EQ(write_store(boltwo, cfiles.PAGUNT, 1, 1), 1);
+    RecordBytes bytes;
+    BREAD(cfiles.PAGUNT, 1, bytes.data());
+    const int fewer_points = 4;
+    std::memcpy(bytes.data() + sizeof(int), &fewer_points, sizeof fewer_points);
+    BWRITE(cfiles.PAGUNT, 1, bytes.data());
+
+    fill(bolone, {7});
+    EXPECT_FALSE(read_store(bolone, cfiles.PAGUNT, 1, 1));
+    EXPECT_EQ((std::array{bolone.loop_count(), bolone.point_count(), bolone.set_count()}), (std::array{0, 0, 0}));
+}
+
 TEST_F(StoresTest, TheSavedStreamHasItsLayout) {
     fill(boltwo, {2, 3});
     EXPECT_EQ(write_store(boltwo, cfiles.PAGUNT, 1, 1), 1);

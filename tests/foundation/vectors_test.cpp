@@ -73,6 +73,7 @@ TEST_F(VectorsTest, TheArrowStaysInItsField) {
     }
     EXPECT_EQ(POSIN(7, std::vector{5, 7, 7}), 2);
     EXPECT_EQ(POSIN(9, std::vector{5, 7, 7}), 4);
+    EXPECT_EQ(POSIN(9, std::vector<int>()), 1);
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 #include "ckpls.h"
 #include "ckprs.h"
 #include "ckshs.h"
+#include "crotat.h"
 #include "cshpes.h"
 #include "input/fit/fit.h"
+#include "input/shape_store/shape_store.h"
 #include "input/tables/tables.h"
+#include "support/both_units.h"
 #include "support/job.h"
 #include "support/judge.h"
 #include "support/oracle.h"
@@ -322,6 +325,32 @@ TEST(FitCheck, ReportsAPartThatFitsAtNoneOfItsAngles) {
         EXPECT_EQ(reported, !c.fits) << &c - cases;
         EXPECT_EQ(WARNIN.WARNFL, !c.fits);
     }
+}
+
+using ShapeStore = CoreTest;
+
+TEST_F(ShapeStore, AnArcLeftInAnOutlineWidensTheBoxesByItsBulge) {
+    open_work_files();
+    start_shape_store();
+    const double step = const_.PIHD / kPartBoxes;
+    crotat = {step, std::cos(step), std::sin(step)};
+    begin_part_boxes("DISC", 30, 30);
+    make_current(Figure(circle(5, {10, 0})));
+
+    PartBoxes extents;
+    bool first_contour = true;
+    ASSERT_TRUE(ADSHPS(first_contour, extents));
+    EXPECT_FALSE(first_contour);
+    EXPECT_EQ(ckshs.NCONTR, 1);
+    EXPECT_EQ(cshpes.NPOINT, 5);
+    for (const int box : {1, 6}) {
+        const double turn = (box - 1) * step;
+        const Point centre{static_cast<float>(10 * std::cos(turn)), static_cast<float>(10 * std::sin(turn))};
+        EXPECT_THAT(extents[box], IsNearBox(Box::at(centre).grown(5), 1e-5)) << box;
+    }
+    ASSERT_EQ(NEWBBOX.boxes(), 3);
+    EXPECT_THAT(NEWBBOX.BXBOX[2], IsNearBox((Box{15, 5, 5, -5}), 1e-5));
+    EXPECT_THAT(NEWBBOX.BXBOX[3], IsNearBox((Box{13.660254f, 10, 3.660254f, 0}), 1e-5));
 }
 
 using PartBoxCache = CoreTest;

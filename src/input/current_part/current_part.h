@@ -123,11 +123,13 @@ std::vector<Contour> all_contours();
 /// The contour as one list: its first point, then each element's inner points and end.
 std::vector<PartPoint> points_of(int contour);
 
-/// The last contour as one list, with its record.
+/// A contour as one list, with its record.
 struct FlatContour {
     std::vector<PartPoint> points;
     ContourFacts facts;
 };
+
+/// The last contour as one list: its first point, then each element's inner points and end; empty without contours.
 FlatContour GETLAS();
 
 // Building. Each `append_` returns false when there was no room.

@@ -20,6 +20,10 @@ namespace {
 
 constexpr int kTextWidth = 256;
 
+// In units of `TOL`: the coarse compression of plates, `cfiles.OPTW03`.
+constexpr float kCoarseFactor = 10;
+constexpr float kCoarseKeep = 2;
+
 void set_measures(int slot, const ShapeTotals& totals, Point origin) {
     ckpls.PAREA[slot] = totals.cut.area;
     ckpls.PPERIM[slot] = totals.cut_length;
@@ -52,7 +56,8 @@ void simplify_plate() {
     REVPRT();
     ALLSPL();
     ARCSPL();
-    const Compression compression = cfiles.OPTW03 ? Compression{10 * const_.TOL, 2 * const_.TOL} : fine_compression();
+    const Compression compression =
+        cfiles.OPTW03 ? Compression{kCoarseFactor * const_.TOL, kCoarseKeep * const_.TOL} : fine_compression();
     CMPSPL(compression, compression);
 }
 

@@ -24,6 +24,8 @@ namespace korvane {
 
 namespace {
 
+constexpr int kNameWidth = 256;
+
 void trace_step(std::string_view name) { trace("-----------------", name); }
 
 /// Under the strict option only derived and native names, which start with K, D or N, are sought in the data directory.
@@ -46,7 +48,7 @@ void turn_over(SideChange change) {
 /// Loads the part in one slot of the page.
 class PartLoader {
 public:
-    explicit PartLoader(int slot) : slot_(slot), name_(PS2STR(ckits.PRTNAM[slot], 256)) {}
+    explicit PartLoader(int slot) : slot_(slot), name_(PS2STR(ckits.PRTNAM[slot], kNameWidth)) {}
 
     void load(int part) {
         const int shapes_before = ckprs.NSHAPE;

@@ -8,9 +8,15 @@ namespace {
 
 constexpr int kLeastPointsOfALoop = 4;  // a triangle, closed
 
+// The measure of a contour's size that the compression factor multiplies: five times its longer side, but no less
+// than that of a side of 5 and no more than 150.
+constexpr float kSizeWeight = 5;
+constexpr float kLeastSize = 5;
+constexpr float kMostMeasure = 150;
+
 float tolerance_for(const Box& box, float factor) {
     const float size = std::max(box.length(), box.width());
-    return std::min(5 * std::max(size, 5.0f), 150.0f) * factor;
+    return std::min(kSizeWeight * std::max(size, kLeastSize), kMostMeasure) * factor;
 }
 
 bool is_compressible(const Element& element) {

@@ -14,6 +14,14 @@ namespace {
 constexpr double kInnerHeightFactor = 0.005;
 constexpr double kOuterHeightFactor = 0.05;
 
+// An arc whose radius is no more than twice the chord height takes steps in proportion to its sweep: four to a full
+// turn, and two at the least.
+constexpr double kSmallArcStepsPerTurn = 4;
+constexpr double kLeastSteps = 2;
+
+/// More steps than the least are rounded up to a multiple of this.
+constexpr int kStepsGroup = 4;
+
 /// An arc divided into equal steps.
 struct Division {
     Vector centre;
@@ -39,11 +47,11 @@ Division divide(const DirectedArc& arc, double height, double (*half_angle)(doub
                                      clockwise ? ANGVEC(-to_start.unit, to_end) : ANGVEC(to_end, -to_start.unit));
 
     const double radius = to_start.length;
-    const double wanted =
-        radius > 2 * height ? sweep / (2 * half_angle(radius, height)) + 1 : std::max(4 * sweep / const_.TWOPID, 2.0);
+    const double wanted = radius > 2 * height ? sweep / (2 * half_angle(radius, height)) + 1
+                                              : std::max(kSmallArcStepsPerTurn * sweep / const_.TWOPID, kLeastSteps);
     // More steps than the pool holds get the shape refused anyway.
     int steps = std::clamp(to_int(wanted), 1, 2 * kMostPoolPoints);
-    if (steps > 2) steps = groups_of(steps, 4) * 4;
+    if (steps > kLeastSteps) steps = groups_of(steps, kStepsGroup) * kStepsGroup;
     return {precise(arc.centre), precise(to_start.unit), radius, steps, (clockwise ? -sweep : sweep) / steps};
 }
 

@@ -41,11 +41,14 @@ bool has_loop_within(PointView shape, PointView container) {
 
 float half_perimeter(const Box& box) { return box.length() + box.width(); }
 
+/// In units of `TOL`: how far a shape's box must keep inside the container's box on every side.
+constexpr float kInsideMargin = 100;
+
 }  // namespace
 
 bool INSIDE(const ShapeView& container, Point point, float area, const Box& box) {
     if (std::abs(area) < const_.TOL || std::abs(area) >= std::abs(container.area)) return false;
-    return RCTINS(container.box, box.grown(-100 * const_.TOL)) && lies_in_a_loop(point, container.points);
+    return RCTINS(container.box, box.grown(-kInsideMargin * const_.TOL)) && lies_in_a_loop(point, container.points);
 }
 
 bool SHPSEG(const Segment& segment, const Box& box, PointView shape) {

@@ -83,6 +83,7 @@ void PointStore::append_points(PointView points, Point shift) {
     }
 }
 
+/// Puts the next point of the store into the window slot that `PT2XYI` gave for it, and marks its block changed.
 void ADDPNT(Vertex vertex, int slot, PointStore& store) {
     store.window_[slot] = vertex;
     store.header.HPAGW[groups_of(slot, kBlockPoints)] = true;

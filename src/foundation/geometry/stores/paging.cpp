@@ -55,6 +55,7 @@ BlockRecords records_of(const StoreHeader& header, int window_block) {
 
 }  // namespace
 
+/// Empties a store: no point, loop or set, the window at the store's first block and nothing to write back.
 void INTSHP(PointStore& store, bool inner) {
     StoreHeader& header = store.header;
     header = StoreHeader();
@@ -66,6 +67,7 @@ void INTSHP(PointStore& store, bool inner) {
     store.first_points_.assign(1, 1);
 }
 
+/// Writes the changed blocks of the window, in the range, to the store's records of the work file.
 void PointStore::XYIWRT(int first_block, int last_block) {
     for (int block = first_block; block <= last_block; ++block) {
         if (!header.HPAGW[block]) continue;
@@ -84,6 +86,7 @@ void PointStore::XYIWRT(int first_block, int last_block) {
     }
 }
 
+/// Reads the blocks of the window, in the range, from the work file; a block beyond the stored points stays as it is.
 void PointStore::XYIRED(int first_block, int last_block) {
     for (int block = first_block; block <= last_block; ++block) {
         header.HPAGW[block] = false;
@@ -98,6 +101,7 @@ void PointStore::XYIRED(int first_block, int last_block) {
     }
 }
 
+/// Moves the window's blocks, and their changed flags, up by so many blocks, or down for a negative count.
 void PointStore::XYISFT(int blocks) {
     if (blocks > 0) {
         std::shift_right(window_.begin(), window_.end(), blocks * kBlockPoints);
@@ -126,6 +130,8 @@ int PointStore::move_window(int point) {
     return point - header.HPTFST + 1;
 }
 
+/// Brings the page of a loop into memory, writing back the page it replaces when that changed, and returns the
+/// loop's slot, 1 to 93.
 int PT2SHP(int loop, PointStore& store) {
     KORVANE_ASSERT(loop >= 1);
     StoreHeader& header = store.header;
@@ -140,6 +146,7 @@ int PT2SHP(int loop, PointStore& store) {
     return loop - pages_before * kLoopsPerPage;
 }
 
+/// A slot of the loop page in memory, moved on by a step.
 int NEXSHP(int slot, int step, PointStore& store) {
     const int pages_before = (store.header.HSHPR - store.header.HSHP0) / store.header.HSTRID;
     return PT2SHP(pages_before * kLoopsPerPage + slot + step, store);

@@ -122,16 +122,25 @@ private:
 
 void INTSHP(PointStore& store, bool inner = false);
 
-/// Steps on from a slot of the window, or of the loop page, and returns the slot of the point or loop reached.
+/// Steps on from a slot of the window and returns the slot of the point reached, moving the window if need be.
 inline int NEXXYI(int slot, int step, PointStore& store) {
     return PT2XYI(store.header.HPTFST - 1 + slot + step, store);
 }
+
+/// Steps on from a slot of the loop page in memory and returns the slot of the loop reached, paging if need be.
 int NEXSHP(int slot, int step, PointStore& store);
 
-inline PointStore bolone{1};  ///< the outline that is being added
-inline PointStore boltwo{2};  ///< the free area
-inline PointStore bolthr{3};  ///< work store of the union
-inline PointStore bolfor{4};  ///< the spacing outline of one placed part
+/// Point store 1: the outline that is being added to another.
+inline PointStore bolone{1};
+
+/// Point store 2: the free area of the plate for the part being placed.
+inline PointStore boltwo{2};
+
+/// Point store 3: the work store of a union of two outlines.
+inline PointStore bolthr{3};
+
+/// Point store 4: the spacing outline of one placed part against the part being placed.
+inline PointStore bolfor{4};
 
 /// Appends a copy of one of the store's own sets, moved by `shift`, as a further set.
 void COPBOL(PointStore& store, int set, Point shift);

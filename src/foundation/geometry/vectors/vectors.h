@@ -17,6 +17,8 @@ inline bool EQUALT(float a, float b, float tolerance) { return std::abs(a - b) <
 inline bool TBTWN(float value, float a, float b, float tolerance) {
     return value > std::min(a, b) - tolerance && value < std::max(a, b) + tolerance;
 }
+
+/// Whether the value lies between two bounds, given in either order, or less than `TOL` beyond one.
 inline bool BTWN(float value, float a, float b) { return TBTWN(value, a, b, const_.TOL); }
 
 /// Whether two points agree within the tolerance in x and in y.
@@ -157,9 +159,16 @@ Point BISVEC(Point a, Point b);
 /// The quadrant of a direction, 1 to 4 counter-clockwise. A zero component counts as negative.
 constexpr int QUADRN(float x, float y) { return x > 0 ? (y > 0 ? 1 : 4) : (y > 0 ? 2 : 3); }
 
+/// The arc tangent in single precision, in (-pi / 2, pi / 2).
 inline float ATANF(float x) { return std::atan(x); }
+
+/// The angle of the direction (x, y) in single precision, in (-pi, pi].
 inline float ATAN2F(float y, float x) { return std::atan2(y, x); }
+
+/// The sine of an angle in radians, in single precision.
 inline float SINF(float angle) { return std::sin(angle); }
+
+/// The cosine of an angle in radians, in single precision.
 inline float COSF(float angle) { return std::cos(angle); }
 
 /// An angle in degrees brought into [0, 360); 0 when it is not finite.
