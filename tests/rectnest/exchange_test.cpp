@@ -233,10 +233,13 @@ TEST_F(ExchangeMethod, BadLinesAreRejectedAndTheGoodOnesPlaced) {
 TEST_F(ExchangeMethod, TheInputIsPutBackWhenAFileCannotBeMade) {
     job.write();
     std::filesystem::create_directory(job.path("data/JOB1.DAT"));
+    write_file(job.path("data/PRTJOB1.DAT.OWN"), "left by a run that ended early");
     std::filesystem::current_path(job.path("work"));
     const std::string before = list("INF") + list("PLT") + list("PRT");
     EXPECT_THAT(job.run().error_log, HasSubstr("PRNEST: CAN NOT OPEN DATA FILE:"));
     EXPECT_EQ(list("INF") + list("PLT") + list("PRT"), before);
+    EXPECT_EQ(job.read("data/PRTJOB1.DAT.OWN"), "left by a run that ended early");
+    EXPECT_FALSE(job.exists("data/PRTJOB1.DAT.OWN2"));
 }
 
 TEST_F(ExchangeMethod, AnAnswerThatEndsInsideABlockIsAnError) {
