@@ -103,6 +103,31 @@ TEST(StripLayout, APieceTallerThanTheStripMayNotRunIntoTheColumn) {
     }
 }
 
+TEST(StripLayout, TheLeftoverIsTheBandOrCornerThatIsUsableAndLargest) {
+    // Pieces 1 and 2 in the strip, 3 in the column, in a space 100 x 80.
+    const struct {
+        std::vector<Piece> pieces;
+        SpaceLayout layout;
+        float smallest;
+        Point corner;
+    } cases[] = {
+        // The band above and the corner as large as it: a tie keeps the band above.
+        {{{40, 30}}, {.LSTA = {{1, 1}}}, 10, {0, 30}},
+        // The band to the right is the larger.
+        {{{40, 30}, {1, 1}, {20, 20}}, {.LSTA = {{1, 1}}, .LSTB = {{3, 1}}}, 10, {40, 0}},
+        // Both bands are thin: the corner between the arms is larger, or the only one usable.
+        {{{40, 30}, {50, 30}, {40, 40}}, {.LSTA = {{1, 1}, {2, 1}}, .LSTB = {{3, 1}}}, 5, {40, 30}},
+        {{{40, 30}, {50, 30}, {40, 40}}, {.LSTA = {{1, 1}, {2, 1}}, .LSTB = {{3, 1}}}, 20, {40, 30}},
+    };
+    for (const auto& layout : cases) {
+        prepare(layout.pieces, {100, 80});
+        choose = layout.layout;
+        REMNN(layout.smallest);
+        EXPECT_EQ(next.REML, layout.corner.x) << layout.smallest;
+        EXPECT_EQ(next.REMW, layout.corner.y) << layout.smallest;
+    }
+}
+
 TEST(StripLayout, ASpaceThatNothingFitsIsNotKept) {
     prepare({{500, 50}}, {100, 100});
     const SpaceMeasures measures = BESTLW();
