@@ -148,8 +148,8 @@ TEST_F(ExchangeMethod, ThePieceLimitIsSharedByTheSmallestPartsAndTheLargest) {
         }
         write_file("Output.txt", "0\n");
     };
-    // Above 250 the voltage is the limit: half of it goes to the parts with the smallest sides, C and D, and half to
-    // the largest, B and A. D has 200 pieces up to it and as many after it, so it misses both halves.
+    // Above 250 the voltage is the limit. By their smaller sides the parts go C, D, B, A, 100 pieces each: those up to
+    // half of 251 pieces from the small end (C) and from the large end (B, A) are offered; D misses both halves.
     for (const auto& [volts, expected] : {std::pair(250, std::vector<std::string>{"A", "B", "C", "D"}),
                                           std::pair(251, std::vector<std::string>{"A", "B", "C"})}) {
         job.set("Volts", volts);
