@@ -32,6 +32,7 @@ struct WholePlateLayout {
     GrowingArray<float> GRPHI;  ///< highest x of each column
     int RCDIR = 0;              ///< how the strip nester laid the plate out
 
+    /// The number of pieces.
     int NPLACE() const { return pieces.size(); }
 };
 inline WholePlateLayout gencom;

@@ -15,6 +15,7 @@ struct Handover {
     GrowingArray<int> CUMQTY;    ///< by part: the pieces left of it and of all parts before it in that order
     int QTYSUM = 0;              ///< all pieces left
 
+    /// The number of rejected pieces.
     int NREJ() const { return static_cast<int>(REJPCS.size()); }
 };
 inline Handover genetc;

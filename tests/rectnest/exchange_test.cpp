@@ -102,6 +102,85 @@ TEST_F(ExchangeMethod, TheFilesDescribeThePlateAndItsParts) {
     EXPECT_THAT(run_of(49, 16), ElementsAre(1, 4, 1, 0, 0, 0, 0, 190, 0, 420, 190, 0, 420, 0, 0, 1));
 }
 
+TEST_F(ExchangeMethod, ThePlateOutlinesFollowTheEdgeOfThePlate) {
+    job.nest().plates[0].set("Quantity", 1);
+    std::string own_plates, plates, contours;
+    run_outside_program = [&] {
+        std::tie(plates, contours) = std::pair(list("PLT"), list(""));
+        answer_with_a_row();
+    };
+    const auto outline_numbers = [&](std::size_t count) {
+        std::vector<double> numbers;
+        std::istringstream stream(contours);
+        for (double number = 0; stream >> number;) numbers.push_back(number);
+        return std::vector(numbers.end() - static_cast<std::ptrdiff_t>(count), numbers.end());
+    };
+
+    // On a staired edge the outside program chooses among all plates of the job's own list.
+    job.nest().plates[0].set("RemnantEdge", "Staired");
+    job.add_plate("OTHER", 300, 150);
+    job.write();
+    own_plates = list("PLT");
+    run();
+    EXPECT_EQ(plates, own_plates);
+    EXPECT_THAT(outline_numbers(30), ElementsAre(2, 4, 1, 0, 0, 0, 0, 190, 0, 420, 190, 0, 420, 0, 0,  //
+                                                 4, 1, 0, 0, 0, 0, 140, 0, 290, 140, 0, 290, 0, 0, 1));
+
+    for (const char* edge : {"Contour", "Roll"}) {
+        job.nest().plates[0].set("RemnantEdge", edge);
+        run();
+        EXPECT_THAT(plates, HasSubstr(concat("\"", UPCSTR(edge), "\"")));
+        EXPECT_EQ(stripped(lines_of(contours).back()), "0") << edge;
+    }
+}
+
+TEST_F(ExchangeMethod, ThePieceLimitIsSharedByTheSmallestPartsAndTheLargest) {
+    job.nest().plates[0].set("Quantity", 1);
+    job.nest().parts[0].set("Quantity", 100);
+    job.nest().parts[1].set("Quantity", 100);
+    job.add_part("C", rectangle(10, 5), 100);
+    job.add_part("D", rectangle(30, 20), 100);
+    std::vector<std::string> names;
+    run_outside_program = [&] {
+        names.clear();
+        for (const std::string& line : lines_of(list("PRT"))) {
+            if (NUMTOK(line, ',') > 1) names.emplace_back(STRTOK(line, ',', 3).text);
+        }
+        write_file("Output.txt", "0\n");
+    };
+    // Above 250 the voltage is the limit. By their smaller sides the parts go C, D, B, A, 100 pieces each: those up to
+    // half of 251 pieces from the small end (C) and from the large end (B, A) are offered; D misses both halves.
+    for (const auto& [volts, expected] : {std::pair(250, std::vector<std::string>{"A", "B", "C", "D"}),
+                                          std::pair(251, std::vector<std::string>{"A", "B", "C"})}) {
+        job.set("Volts", volts);
+        run();
+        EXPECT_EQ(names, expected) << volts;
+    }
+}
+
+TEST_F(ExchangeMethod, OnAContourPlateTheLeftOutPartsGetTheirTurnSooner) {
+    // The limit of 251 leaves out C and B; the answer is a row of A as long as three plates.
+    job.set("Volts", 251);
+    job.nest().plates[0].set("Quantity", 3);
+    job.nest().parts[0].set("Quantity", 130);
+    job.add_part("C", rectangle(10, 5), 130);
+    run_outside_program = [this] {
+        ++exchanges;
+        const int part = INTTOK(lines_of(list("PRT")).at(4), ',', 20);
+        std::string placements = "12\n";
+        for (int piece = 0; piece < 12; ++piece)
+            placements += concat(INTSTR(part), ",", INTSTR(105 * piece), ",0,0,0\n");
+        write_file("Output.txt", placements);
+    };
+    // On a contour plate the second plate takes half of the columns left, and the third runs the exchange again.
+    for (const auto& [edge, expected] : {std::pair("Straight", 1), std::pair("Contour", 2)}) {
+        exchanges = 0;
+        job.nest().plates[0].set("RemnantEdge", edge);
+        run();
+        EXPECT_EQ(exchanges, expected) << edge;
+    }
+}
+
 TEST_F(ExchangeMethod, APartWithARejectedPieceIsLeftOutAndTheRestExchangedAgain) {
     job.nest().plates[0].set("Quantity", 1);
     run_outside_program = [this] {
@@ -154,10 +233,13 @@ TEST_F(ExchangeMethod, BadLinesAreRejectedAndTheGoodOnesPlaced) {
 TEST_F(ExchangeMethod, TheInputIsPutBackWhenAFileCannotBeMade) {
     job.write();
     std::filesystem::create_directory(job.path("data/JOB1.DAT"));
+    write_file(job.path("data/PRTJOB1.DAT.OWN"), "left by a run that ended early");
     std::filesystem::current_path(job.path("work"));
     const std::string before = list("INF") + list("PLT") + list("PRT");
     EXPECT_THAT(job.run().error_log, HasSubstr("PRNEST: CAN NOT OPEN DATA FILE:"));
     EXPECT_EQ(list("INF") + list("PLT") + list("PRT"), before);
+    EXPECT_EQ(job.read("data/PRTJOB1.DAT.OWN"), "left by a run that ended early");
+    EXPECT_FALSE(job.exists("data/PRTJOB1.DAT.OWN2"));
 }
 
 TEST_F(ExchangeMethod, AnAnswerThatEndsInsideABlockIsAnError) {

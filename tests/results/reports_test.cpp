@@ -59,6 +59,23 @@ TEST_F(Figures, ACombinedSheetHasItsOwnSize) {
     EXPECT_FALSE(sheet.remnant);
 }
 
+TEST_F(Figures, ThePlateTypeHasEightCharacters) {
+    const struct {
+        int8_t edge;
+        std::string_view type;
+    } cases[] = {{0, "None    "},
+                 {kStraightEdge, "Straight"},
+                 {kStairedEdge, "Staired "},
+                 {kContourEdge, "Contour "},
+                 {kRollEdge, "Roll    "},
+                 {7, "None    "}};
+    for (const auto& plate : cases) {
+        const int slot = add_plate("P", 100, 50);
+        ckpls.EDGCOD[slot] = plate.edge;
+        EXPECT_EQ(sheet_figures({.NRDUP = 1}, slot).plate_type, plate.type) << int{plate.edge};
+    }
+}
+
 TEST_F(Figures, ASheetIsStagedAboveItsThreshold) {
     EXPECT_FALSE(is_staged(70, false));
     EXPECT_TRUE(is_staged(70.1f, false));

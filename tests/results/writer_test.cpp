@@ -171,7 +171,7 @@ TEST_F(Writer, TracesItsSteps) {
     using ::testing::StartsWith;
     EXPECT_THAT(steps, ElementsAre("OUTINF           1      50.0000000      0.00000000", StartsWith("PICK,LAST "),
                                    "OFILJOB7_001.VXM", "TSKFILJOB7.001.tsk", "INITSH           1",
-                                   "PRTOUT         101           1", "PRTOUT-AFT         103           0", "PRTLFT",
+                                   "PRTOUT         101           1", "PRTOUT-AFT         101           0", "PRTLFT",
                                    "OUTRSV           1         101"));
 }
 

@@ -16,6 +16,7 @@ float SMWDLN() {
     return smallest.value_or(0);
 }
 
+/// The area of the pieces of a list of runs, gaps included.
 float CHSARR(const std::vector<Run>& runs) {
     float area = 0;
     for (const Run& run : runs) area += GETPIK(run.entry).area() * static_cast<float>(run.count);

@@ -31,6 +31,7 @@ std::optional<float> position_before(std::string_view clamps, std::string_view s
     return RELTOK(before, ';', NUMTOK(before, ';'));
 }
 
+/// The plate being nested, less the trims beyond the frame and the allowance, with its reserved corner.
 PlateExtras GTRCPL() {
     const int slot = cinfrm.MTHIDX;
     const Trims& trims = ckpls.TRIM[slot];

@@ -8,6 +8,7 @@
 namespace korvane {
 namespace {
 
+/// Whether the first key is at least the second.
 bool GER(float a, float b) { return a >= b; }
 
 /// Sorts by one size, largest first, and then by the other. Entries of the same size change places.
@@ -22,6 +23,7 @@ void SHLSRT(View<int> list, float Size::*first, float Size::*second) {
 /// The reserved corner has group 0 and so comes first. Fillers have negative groups, and come last.
 bool LTI(int group, int other) { return std::pair(group < 0, std::abs(group)) < std::pair(other < 0, std::abs(other)); }
 
+/// Orders a pick list by priority group, keeping the order of sizes within a group.
 void PRISRT(View<int> list) {
     std::ranges::stable_sort(list, LTI, [](int entry) { return parplt.rectangles[std::abs(entry)].RECGRP; });
 }

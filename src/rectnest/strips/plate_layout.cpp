@@ -6,6 +6,7 @@
 namespace korvane {
 namespace {
 
+/// Whether any quantity is still above 0.
 bool MORECT(View<const int> quantities) {
     return std::ranges::any_of(quantities, [](int quantity) { return quantity > 0; });
 }
@@ -24,6 +25,7 @@ void GETNEX() {
     }
 }
 
+/// Appends the L of the current space, at the corner of the space, to a slot.
 void SAVECH(int slot) { rcssol[slot].push_back({{next.NX, next.NY}, choose}); }
 
 void offer_as_remnant(Size size) {

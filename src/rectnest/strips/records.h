@@ -62,6 +62,7 @@ struct StripDetails {
 };
 inline StripDetails adprpl;
 
+/// The options of the strip nester, from the nest's parameters.
 struct StripOptions {
     float KERF = 0;      ///< added to every rectangle
     float FRAME4 = 0;    ///< margin at each of the four edges

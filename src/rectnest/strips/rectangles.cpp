@@ -19,6 +19,7 @@ Size GETPIK(int entry) {
     return entry > 0 ? size : size.turned();
 }
 
+/// The rows and columns of a block, and the entry and the pitch of its part; a part is a block of one.
 Cells GTRWCL(int entry) {
     const int made_of = -parplt.rectangles[std::abs(entry)].RECPRT;
     if (made_of <= 0) return {.piece = entry};

@@ -51,7 +51,7 @@ void write_parts(int first_record, const NestTail& tail) {
     FRERCE(cpick.paging_from(first_record), tail.NRNPK, [&](const PageVisit& page) { GETSPA(page, levels); });
     PartOutput output{.tail = tail};
     walk_picks(first_record, tail, [&](const PageVisit& page) { PRTOUT(page, output); });
-    trace("-------PRTOUT-AFT", cpick.CURREC, cpick.NRNPK);
+    trace("-------PRTOUT-AFT", first_record, cpick.NRNPK);
 }
 
 }  // namespace
