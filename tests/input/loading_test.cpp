@@ -311,6 +311,7 @@ TEST(FitCheck, ReportsAPartThatFitsAtNoneOfItsAngles) {
         {100, 900, 0, 0, true, 0, true},    {100, 900, 90, 0, false, 0, true}, {100, 900, -90, 0, false, 0, true},
         {100, 480, 0, 0, false, 20, false}, {1080, 5, 0, 30, false, 0, true},  {1080, 5, 0, 20, false, 0, false},
         {1100, 5, 0, 26, false, 0, true},  // at 26 degrees, between two of the stored boxes
+        {1080, 5, 0, -30, false, 0, true},  {1100, 5, 0, -26, false, 0, true},  // as far either way
     };
     for (const auto& c : cases) {
         Job job;

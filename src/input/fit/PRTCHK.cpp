@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "cinfrm.h"
 #include "ckits.h"
 #include "ckpls.h"
@@ -35,9 +37,10 @@ int64_t nearest_step(float degrees) { return int64_t{to_int((degrees + 1.5f * kD
 bool part_fits(int slot, int part, float length, float width) {
     if (PS2STR(ckits.PRTNAM[slot], kNameWidth).starts_with("KIT")) return true;
     const bool rotate = (ckits.ROTOPT[slot] & (kMayTurn90 | kMayTurn270)) != 0;
-    const int64_t first = nearest_step(ckits.ORIENT[slot] - ckits.DEVIAT[slot]);
-    const int64_t last =
-        std::clamp(nearest_step(ckits.ORIENT[slot] + ckits.DEVIAT[slot]), first, first + kBoxesPerHalfTurn - 1);
+    // A negative Deviation turns the part as far either way, as the sequences take it.
+    const float range = std::abs(ckits.DEVIAT[slot]);
+    const int64_t first = nearest_step(ckits.ORIENT[slot] - range);
+    const int64_t last = std::clamp(nearest_step(ckits.ORIENT[slot] + range), first, first + kBoxesPerHalfTurn - 1);
     for (int64_t step = first; step <= last; ++step) {
         if (box_fits(box_at_step(slot, step), length, width, rotate)) return true;
     }

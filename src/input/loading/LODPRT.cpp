@@ -54,7 +54,7 @@ public:
         const int shapes_before = ckprs.NSHAPE;
         const int contours_before = ckshs.NCONTR;
         ckits.EXT[slot_].fill({});
-        begin_part_boxes(name_, ckits.DEVIAT[slot_], ckits.INCRMT[slot_]);
+        begin_part_boxes(name_, std::abs(ckits.DEVIAT[slot_]), ckits.INCRMT[slot_]);
 
         if (const int fault = read_file(); fault != 0) {
             ckits.TOOLCN[slot_] = to_int16(fault);
