@@ -61,6 +61,10 @@ TEST_F(Lists, AnUpdateKeepsWholeLinesAndComparesWholeNames) {
     EXPECT_EQ(read("LIST"), list_with(concat("\"SIXTEEN-LETTERS-A\",\"", filler, "\",\"new\",,end"),
                                       "SIXTEEN-LETTERS-A,\"b,\"new\",d"));
     EXPECT_FALSE(exists("TEMPUPD.DAT"));
+
+    FILUPD("NO LIST", "SIXTEEN-LETTERS-A", 1, updates);
+    EXPECT_TRUE(exists("NO LIST"));
+    EXPECT_EQ(read("NO LIST"), "");
     EXPECT_FALSE(WARNIN.WARNFL);
 }
 

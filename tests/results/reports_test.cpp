@@ -1,6 +1,9 @@
 // The figures, and the branches of the reports that the small nest does not take.
 #include <limits>
 
+#include "ZORKorvane.h"
+#include "foundation/host/host.h"
+
 #include "input/tables/tables.h"
 #include "results/figures/figures.h"
 #include "results/json/json.h"
@@ -146,6 +149,22 @@ TEST_F(Reports, TotalsRunOverAllPagesOfASheet) {
     EXPECT_THAT(lines("JOB7.HTM"), Contains(" 46   TAB"));
     EXPECT_THAT(lines("JOB7.HTM"), Contains(::testing::EndsWith("  2300.00  1380.00    1    46     46   ---")));
     EXPECT_FALSE(exists("JOB7.PRT"));
+}
+
+TEST_F(Reports, OnlyTheHtmlReportTellsTheHostOfAPartLeft) {
+    leave(add_part("BEAM", 250, 4), 2);
+    std::vector<std::string> told;
+    ZORKVEngine engine;
+    engine.SetMessageCallback([&](const ZORKVEngineMessage& message) {
+        if (message.GetCode() == kEventPartNotNested) told.push_back(message.GetPartName());
+    });
+    write_results();
+    EXPECT_THAT(told, ElementsAre("BEAM"));
+
+    cfiles.HTMRPT = 0;
+    write_results();
+    EXPECT_THAT(read("JOB7.PRT"), HasSubstr("|  BEAM "));
+    EXPECT_THAT(told, SizeIs(1));
 }
 
 TEST_F(Reports, OnlyTheLastPartLeftOfTheWholeTableEndsTheArray) {

@@ -120,5 +120,18 @@ TEST_F(Scheduler, AnOverlongRecordKeepsItsLengthAndWarns) {
     EXPECT_TRUE(WARNIN.WARNFL);
 }
 
+TEST_F(Scheduler, TheClampListOfARemnantIsCutToItsField) {
+    std::string clamps = "1000;B";
+    while (clamps.size() < 250) clamps += ";1000;T";
+    const int plate = add_plate("STOCK", 100, 50);
+    ckpls.CLAMPL[plate] = STR2PS(clamps);
+    commit({plate, 1, {{}}, kCornerRemnant, {100, 50, 50, 25}, 7});
+    write_results();
+    // The new step "50.;S?;25.;S?;" comes first and takes 14 of the 256 characters.
+    EXPECT_THAT(plate_records().at(1), EndsWith(concat(clamps.substr(0, 256 - 14), "\"")));
+    EXPECT_THAT(error_log(), HasSubstr("OUTRSV: CLAMP LIST OF REMNANT TOO LONG, END CUT OFF:"));
+    EXPECT_TRUE(WARNIN.WARNFL);
+}
+
 }  // namespace
 }  // namespace korvane::test

@@ -7,6 +7,7 @@
 #include "kq3btmp.h"
 #include "results/solved_nest.h"
 #include "results/tasks/task_file.h"
+#include "sheet/job_list/job_list.h"
 
 namespace korvane::test {
 namespace {
@@ -47,6 +48,32 @@ TEST_F(Tasks, AGroupWithoutRoomCountsOnlyInTheTotal) {
     EXPECT_EQ(kq3bout.TLTOT, kMostTaskGroups + 1);
     EXPECT_THAT(error_log(), HasSubstr(" sumprt :not added to task list sumary TAB\n"));
     EXPECT_TRUE(WARNIN.WARNFL);
+}
+
+TEST_F(Tasks, TheLabelSourceChoosesTheKeysOfTheJobPosition) {
+    enum : int { ASM = 11, SUB, NAME, JOB };
+    const PartNames names{.assembly = ASM, .subassembly = SUB, .name = NAME, .job = JOB};
+    const struct {
+        std::vector<int> sources;
+        int first_key;
+        int second_key;
+    } cases[] = {{{1, 13, 17}, JOB, NAME}, {{2}, JOB, SUB}, {{3, 4}, JOB, ASM},    {{5}, ASM, NAME},
+                 {{6}, ASM, SUB},          {{8}, SUB, ASM}, {{9}, 0, ASM},         {{10}, 0, SUB},
+                 {{11, 27}, 0, NAME},      {{12}, 0, JOB},  {{14, 46}, NAME, ASM}, {{7, 0, 15, 16, 32, -1}, SUB, NAME}};
+    for (const auto& keys : cases) {
+        for (const int source : keys.sources) {
+            cfiles.LBLSRC = source;
+            restart_job_table();
+            EXPECT_EQ(FINDJP(keys.first_key, keys.second_key), 0) << source;
+            JOBPOS(job_keys_of(names), {});
+            EXPECT_EQ(FINDJP(keys.first_key, keys.second_key), 1) << source;
+        }
+    }
+
+    restart_job_table();
+    for (const int third_key : {1, 2}) JOBPOS({7, 3, third_key}, {});
+    EXPECT_EQ(FINDJP(7, 3), 1);
+    EXPECT_EQ(FINDJP(3, 7), 0);
 }
 
 TEST_F(Tasks, TheCommentAndMaterialFillTheirLines) {

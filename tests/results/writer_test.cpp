@@ -192,6 +192,16 @@ TEST_F(Writer, DeletesOnlyTheFilesThatTheNestMade) {
     delete_nest_scratch_files();
     for (const char* name : made) EXPECT_FALSE(exists(name)) << name;
     for (const char* name : foreign) EXPECT_TRUE(exists(name)) << name;
+
+    // With another set extension a saved outline is a file of that name in a folder of the plate's.
+    cfiles.FILSFX = "XYZ";
+    add_plate("F", 10, 10, "Stp9");
+    const char* const saved[] = {"R500/XYZ", "CLMP0001/XYZ", "CLMP0001.VXM", "Stp9/XYZ"};
+    for (const char* name : saved) write_file(folder / name, "x");
+    write_file(folder / "STP-0007/XYZ", "x");
+    delete_nest_scratch_files();
+    for (const char* name : saved) EXPECT_FALSE(exists(name)) << name;
+    EXPECT_TRUE(exists("STP-0007/XYZ"));
 }
 
 TEST_F(Writer, RefusesANestNameThatLeavesTheFolder) {

@@ -107,7 +107,14 @@ TEST_F(SheetRecords, RemnantsAreBoxedNumberedAndDimensioned) {
 
     tail.NRDUP = 1;
     leave_remnant(kCornerRemnant, {3000, 1500, 2200, 1100});
-    EXPECT_EQ(start().at(0).lines().at(0), "STP-0012");
+    const SheetRecord corner = start().at(0);
+    EXPECT_EQ(corner.lines().at(0), "STP-0012");
+    EXPECT_THAT(corner.drawn().at(0).at, IsAt(2400, 750));
+    const std::vector<Element>& strips = corner.contours.at(0).tail;
+    EXPECT_THAT(strips.at(0).start, IsAt(3000, 0));
+    EXPECT_THAT(strips.at(1).end, IsAt(2200, 1500));
+    EXPECT_THAT(strips.at(4).start, IsAt(0, 1500));
+    EXPECT_THAT(strips.at(5).end, IsAt(3000, 1100));
 
     cfiles.IBCMPT = 1;
     SheetRecord sheet = start().at(0);
@@ -123,6 +130,13 @@ TEST_F(SheetRecords, RemnantsAreBoxedNumberedAndDimensioned) {
     sheet = start().at(0);
     EXPECT_THAT(sheet.drawn().at(0).at, IsAt(1700, 1525));
     EXPECT_THAT(sheet.drawn().at(2).at, IsAt(3025, 1150));
+
+    // A remnant that runs across the plate has its label halfway along.
+    cfiles.IBCMPT = 0;
+    leave_remnant(kCornerRemnant, {3000, 1500, 2600, 700});
+    const DrawnText across = start().at(0).drawn().at(0);
+    EXPECT_EQ(across.lettering.height, 50);
+    EXPECT_THAT(across.at, IsAt(1300, 1100));
 }
 
 TEST_F(SheetRecords, TrimmedAndCombinedSheetsAreSmallerThanTheirPlate) {
@@ -260,6 +274,19 @@ TEST_F(SheetRecords, TheJobListShowsEntriesAndTorchHeads) {
     EXPECT_THAT(list.drawn()[4].at, IsAt(-100, -300));
     EXPECT_EQ(list.contours[0].facts.box, (Box{3000, -150, -100, -375}));
     EXPECT_EQ(list.contours[0].facts.status, -1);
+}
+
+TEST_F(SheetRecords, TheRowsCloseUpWhenTheEntriesExceedWhatFitsBesideTheSheet) {
+    for (const char* name : {"A", "B", "C"}) count(name, 1);
+    const auto letter_height = [&] {
+        dimens.TXTHGT = dimens.DIMHGT = 1000;
+        return written_by([&] { FINSH(kNestUnit, tail); }).at(0).drawn().at(0).lettering.height;
+    };
+    // Rows of 2000 leave room for one entry: three share the step.
+    EXPECT_FLOAT_EQ(letter_height(), 0.8f * 2000 / 3);
+    // Beside a strip of a plate the rows take a third of its width.
+    ckpls.PLTWID[1] = 100;
+    EXPECT_FLOAT_EQ(letter_height(), 0.8f * 100 / 3);
 }
 
 TEST_F(SheetRecords, TheLabelSourceShapesTheJobList) {

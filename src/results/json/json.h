@@ -25,9 +25,13 @@ void close_json_report();
 /// An item ends with a comma, unless it is the last of its object or array.
 enum class JsonItem { More, Last };
 
+/// Opens an object that has no key: the line "{".
 void JSSTARTOBJECT();
+/// Closes an object: "}", and a comma unless it is the last item.
 void JSENDOBJECT(JsonItem item = JsonItem::More);
+/// Opens an array that has no key: the line "[".
 void JSSTARTARRAY();
+/// Closes an array: "]", and a comma unless it is the last item.
 void JSENDARRAY(JsonItem item = JsonItem::More);
 
 /// Open an object or an array under a key.
@@ -50,15 +54,20 @@ void JSPAIRSTRINGWITHESCAPE(std::string_view key, std::string_view text, JsonIte
 /// A real in engineering notation, as in 250.000000000E-03. JSON has no word for a non-finite one, which becomes 0.
 void JSPAIRFLOAT(std::string_view key, float value, JsonItem item = JsonItem::More);
 
+/// An integer in as few characters as it takes.
 void JSPAIRINT(std::string_view key, int value, JsonItem item = JsonItem::More);
+/// An 8-bit integer, as `JSPAIRINT` writes it.
 inline void JSPAIRINT1(std::string_view key, int8_t value, JsonItem item = JsonItem::More) {
     JSPAIRINT(key, value, item);
 }
+/// A 16-bit integer, as `JSPAIRINT` writes it.
 inline void JSPAIRINT2(std::string_view key, int16_t value, JsonItem item = JsonItem::More) {
     JSPAIRINT(key, value, item);
 }
 
+/// A logical: true or false.
 void JSPAIRBOOL(std::string_view key, bool value, JsonItem item = JsonItem::More);
+/// An 8-bit logical, true when it is not 0.
 inline void JSPAIRBOOL1(std::string_view key, int8_t value, JsonItem item = JsonItem::More) {
     JSPAIRBOOL(key, value != 0, item);
 }

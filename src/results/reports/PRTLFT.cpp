@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kNameWidth = 32;
 constexpr int kFigureWidth = 8;
+constexpr int kQuantityColumn = 73;
+constexpr int kRuleLength = 58;
+constexpr int kTotalEnd = 50;  ///< the column after the label of the total
 constexpr std::string_view kTitle = "PARTS LEFT INFORMATION:";
 constexpr std::string_view kColumns = "PARTID                         AREA     PERIMETER  LENGTH   WIDTH  QUANTITY";
 constexpr std::string_view kTotalLabel = "TOTAL PARTS LEFT----------------------------";
@@ -28,7 +31,7 @@ int last_part_left() {
 void write_heading() {
     framed(from_margin(kTitle));
     framed(from_margin(kColumns));
-    underline(58);
+    underline(kRuleLength);
     html_text(kTitle);
     html_text(kColumns);
 }
@@ -54,7 +57,7 @@ void write_part(int slot, int quantity, JsonItem item) {
         html.a(" ").a(RELSTR(figure.value), kFigureWidth);
         JSPAIRFLOAT(figure.key, figure.value);
     }
-    framed(text.t(73).i(quantity, 4));
+    framed(text.t(kQuantityColumn).i(quantity, 4));
     html_text(html.a(" ").i(quantity, 4));
     JSPAIRINT("Quantity", quantity, JsonItem::Last);
     JSENDOBJECT(item);
@@ -76,7 +79,7 @@ void add_part(PartsLeft& left, int slot, int quantity) {
 
 void write_total() {
     const int total = cpqty.QTOTAL[table_left()];
-    framed(Line().t(50 - LENS(kTotalLabel)).a(kTotalLabel).i(total, 8));
+    framed(Line().t(kTotalEnd - LENS(kTotalLabel)).a(kTotalLabel).i(total, 8));
     html_text(Line().a(kTotalLabel).x(8).i(total, 8));
 }
 

@@ -24,6 +24,17 @@ constexpr Attributes kCaption{15, 5, kDrawingKind};
 constexpr Attributes kValue{12, 0, kDrawingKind};
 constexpr Attributes kBarCode{0, 5, kDrawingKind};
 
+// The measures of the block, in text sizes.
+constexpr int kBlockHeight = 14;         ///< above the plate
+constexpr int kCompactBlockHeight = 2;   ///< with the dimension lines alone
+constexpr float kFirstRowHeight = 13;    ///< of the first row above the plate
+constexpr int kRowPitch = 2;             ///< from one row to the next
+constexpr float kValueIndent = 12;       ///< of the values from the captions
+constexpr int kBarCodeRows = 2;          ///< the bar code stands so many rows above the first
+constexpr int kNarrowestBlock = 40;      ///< a block narrower than this
+constexpr int kWidenedBlock = 52;        ///< is made this wide
+constexpr float kSheetSpanPerSize = 60;  ///< the text size is the sheet's longer side over this
+
 /// The block being drawn. All its measures are multiples of the text size.
 struct Block {
     Box plate;
@@ -32,7 +43,8 @@ struct Block {
     Box& box;
 
     Point row(int index, float indent) const {
-        return {plate.xmin + indent * size, plate.ymax + 13 * size - static_cast<float>(2 * index) * size};
+        return {plate.xmin + indent * size,
+                plate.ymax + kFirstRowHeight * size - static_cast<float>(kRowPitch * index) * size};
     }
     void write(std::string_view text, Point at, const Attributes& attributes) const {
         LODTXT(text, {.advance = size, .height = size, .font = font}, at, attributes);
@@ -41,7 +53,7 @@ struct Block {
         write(Line().a(left, 32).a(right), row(index, 0), kCaption);
     }
     void value(int index, std::string_view left, std::string_view right, int column = 35) const {
-        write(Line().a(left, column - 1).a(right), row(index, 12), kValue);
+        write(Line().a(left, column - 1).a(right), row(index, kValueIndent), kValue);
     }
 };
 
@@ -59,7 +71,7 @@ void write_rows(const Block& block, const SheetFacts& sheet) {
     block.caption(0, "PROGRAM ID :", "MACHINE ID   :");
     block.value(0, program_identifier(sheet), cmach.MCHNAM.field());
     block.caption(1, "NESTING ID :");
-    block.write(cinfrm.NSTTXT.field(), block.row(1, 12), kValue);
+    block.write(cinfrm.NSTTXT.field(), block.row(1, kValueIndent), kValue);
     block.caption(2, "ALIAS      :", "QUANTITY     :");
     block.value(2, cfiles.IBMODE == kShowNumber ? cinfrm.ALIAS.field() : "", format_i(sheet.quantity, 3, 3));
     block.value(3, cinfrm.MATRL.field(), padded(sheet.inventory_id, 12));
@@ -75,7 +87,7 @@ void write_bar_code(const Block& block) {
     const float room = block.box.length();
     const float scale = 2 * natural_length > room ? room / natural_length : 2;
     const float size = scale * block.size;
-    const Point at{room / 2 - natural_length * scale / 2, block.row(-2, 0).y};
+    const Point at{room / 2 - natural_length * scale / 2, block.row(-kBarCodeRows, 0).y};
     LODTXT(cinfrm.NSTTXT.field(), {.advance = size, .height = size, .font = FNTPOS("CODE3OF9")}, at, kBarCode);
     block.box.ymax = at.y + 2 * size;
 }
@@ -120,14 +132,15 @@ void dimension_widths(const Block& block, const SheetFacts& sheet) {
     dimension(block, plate.width(), {overall_x, plate.ymin}, {overall_x, plate.ymax});
 }
 
-float text_size(const Box& plate) { return std::max(plate.length(), plate.width()) / 60; }
+float text_size(const Box& plate) { return std::max(plate.length(), plate.width()) / kSheetSpanPerSize; }
 
 void draw_block(const Box& plate, const SheetFacts& sheet) {
     const float size = text_size(plate);
     const bool has_rows = cfiles.IBCMPT == 0;
     ContourFacts facts = facts_of(boltmp.NCONT);
     facts.area = facts.length = 0;
-    facts.box = {plate.xmax, plate.ymax + (has_rows ? 14 : 2) * size, plate.xmin - 2 * size, plate.ymin};
+    const auto height = static_cast<float>(has_rows ? kBlockHeight : kCompactBlockHeight);
+    facts.box = {plate.xmax, plate.ymax + height * size, plate.xmin - 2 * size, plate.ymin};
     if (!open_contour(facts)) return;
 
     const Block block{plate, size, FNTPOS(kStandardFont), boltmp.CBOX[boltmp.NCONT]};
@@ -135,7 +148,8 @@ void draw_block(const Box& plate, const SheetFacts& sheet) {
     if (has_rows && cfiles.IBMODE == kShowBarCode) write_bar_code(block);
     dimension_lengths(block, sheet);
     dimension_widths(block, sheet);
-    if (has_rows && block.box.xmax < plate.xmin + 40 * size) block.box.xmax = plate.xmin + 52 * size;
+    if (has_rows && block.box.xmax < plate.xmin + kNarrowestBlock * size)
+        block.box.xmax = plate.xmin + kWidenedBlock * size;
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ constexpr int kSourcePartNameFirst = 14;
 constexpr int kFirstUniformSource = 17;
 
 constexpr int kListStatus = -1;
+
+// The measures of the list, in rows.
+constexpr float kLetterHeight = 0.8f;  ///< of the letters
+constexpr float kRowDistance = 1.5f;   ///< from one row to the next
+constexpr float kListDepth = 3;        ///< of the first row below the sheet
+constexpr int kRowsPerLength = 20;     ///< of the sheet that its length counts for
 constexpr Attributes kListText{13, 1, kDrawingKind};
 
 /// What the plate's comment adds to the length of a strip's last entry.
@@ -81,9 +87,9 @@ int uniform_width() {
 float row_step(const Box& sheet) {
     const float step = dimens.DIMHGT;
     const int64_t capacity =
-        std::max<int64_t>(1, int64_t{to_int(sheet.length() / step * 20)} * to_int(sheet.width() / step));
+        std::max<int64_t>(1, int64_t{to_int(sheet.length() / step * kRowsPerLength)} * to_int(sheet.width() / step));
     if (dimens.NJOB() <= capacity) return step;
-    if (sheet.width() < sheet.length() / 20) return sheet.width() / 3;
+    if (sheet.width() < sheet.length() / kRowsPerLength) return sheet.width() / 3;
     const int64_t whole_loads = dimens.NJOB() / capacity;
     return step / static_cast<float>(whole_loads);
 }
@@ -94,19 +100,19 @@ public:
     explicit ListWriter(const Box& sheet)
         : step_(row_step(sheet)),
           right_margin_(sheet.xmax + 2 * dimens.TXTHGT),
-          at_{sheet.xmin - 2 * dimens.TXTHGT, sheet.ymin - 3 * dimens.DIMHGT} {
+          at_{sheet.xmin - 2 * dimens.TXTHGT, sheet.ymin - kListDepth * dimens.DIMHGT} {
         clear_current_part();
         boltmp.PNAME = "JOBLIST";
         open_contour({.status = kListStatus,
                       .kind2 = kListStatus,
                       .attribute = kSheetAttribute,
                       .box = {sheet.xmax, at_.y, at_.x, at_.y}});
-        lettering_ = standard_lettering(0.8f * step_, 0.8f * step_);
+        lettering_ = standard_lettering(kLetterHeight * step_, kLetterHeight * step_);
     }
 
     void start_row() {
         Box& box = boltmp.CBOX[1];
-        at_ = {box.xmin, at_.y - 1.5f * step_};
+        at_ = {box.xmin, at_.y - kRowDistance * step_};
         box.ymin = at_.y;
     }
 
