@@ -84,6 +84,31 @@ TEST_F(Etching, ThePartsOwnLabelsStayUnlessTheSettingsReplaceThem) {
     EXPECT_THAT(etched("40;10;1;2", rectangle(200, 100)).lines(kLabelKind), IsEmpty());
 }
 
+TEST_F(Etching, ATextOnACutContourCountsAsItsRectangleNoLongerThanThePart) {
+    // A line of the contour, then a text of advance 3 and height 2 at (50, 10); the part is 200 long.
+    const auto loaded = [](std::string_view characters) {
+        Figure figure(rectangle(200, 100));
+        figure.texts.push_back({std::string(characters), {3, 2, 0}});
+        Contour cut = contour_of(PointList{vertex_at({0, 0}), vertex_at({100, 0})});
+        const PartPoint at = PartPoint::at({50, 10});
+        cut.proper.push_back({kTextElement, at, at, {}, {}, 1});
+        figure.contours.insert(figure.contours.begin(), cut);
+        make_current(figure);
+        boltmp.set_end(2, {60, 10});
+        std::vector<Point> points;
+        for (const Vertex& vertex : LODCON(1)) points.push_back(vertex.point());
+        return points;
+    };
+    EXPECT_THAT(loaded("ABCD"), ElementsAre(IsAt(0, 0), IsAt(50, 10), IsAt(62, 10), IsAt(62, 12), IsAt(50, 12),
+                                            IsAt(50, 10), IsAt(50, 12), IsAt(50, 10), IsAt(0, 0)));
+    EXPECT_EQ(boltmp.CBOX[1], (Box{100, 12, 50, 0}));
+    EXPECT_THAT(boltmp.end(2), IsAt(50, 10));
+
+    EXPECT_THAT(loaded(std::string(70, 'X')),
+                ElementsAre(IsAt(0, 0), IsAt(50, 10), IsAt(247, 10), IsAt(247, 13), IsAt(50, 13), IsAt(50, 10),
+                            IsAt(50, 13), IsAt(50, 10), IsAt(0, 0)));
+}
+
 TEST_F(Etching, ArcsAreSplitAtTheAxesInTheirOwnDirection) {
     const auto split = [](Point start, int code, Point end) {
         std::vector<Point> points;

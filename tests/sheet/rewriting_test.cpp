@@ -66,6 +66,17 @@ TEST_F(Rewriting, APartInAHoleIsCutBeforeItsHostOfAnotherTorchCount) {
     EXPECT_THAT(column(sheet, &StoredPick::PKSHAP), ElementsAre(0, 0));
 }
 
+TEST_F(Rewriting, AHostThatIsNotFoundGivesNoLinkAndAnOffsetOfMinusOne) {
+    StoredPick past_the_holes = pick(kSquare, 300, 1, 1);
+    past_the_holes.PKAUX1 = 99;
+    const StoredPick no_such_pick = pick(kSquare, 400, 1, 7);
+    const StoredNest sheet =
+        rewritten(RESEQP, {nest(kPlain, 1, {pick(kFrame, 0), past_the_holes, no_such_pick})}).at(0);
+    EXPECT_THAT(column(sheet, &StoredPick::PKSEQN), ElementsAre(1, 2, 3));
+    EXPECT_THAT(column(sheet, &StoredPick::PKAUX1), ElementsAre(0, -1, -1));
+    EXPECT_THAT(column(sheet, &StoredPick::PKAUX2), ElementsAre(0, 0, 0));
+}
+
 TEST_F(Rewriting, EachShapeBecomesAnEntryWhereItLies) {
     const StoredNest sheet =
         rewritten(RESEQP, {nest(kPlain, 1, {pick(kTwoShapes, 0), pick(kTwoShapes, 200, -1), pick(kTextFirst, 20)})})
