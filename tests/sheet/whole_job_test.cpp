@@ -65,13 +65,13 @@ TEST(SheetFiles, EveryPartLiesWhereItsRecordsSayAndIsCutBeforeItsHost) {
 }
 
 TEST(SheetFiles, ALabelMarkerOfThePartFileGetsThePartNameWhereverThePartLies) {
-    // The marker runs along the part's long side, 60 long and 8 high, from (20, 16). The sheet draws it (kind 251)
-    // as a hole of the part, so the placement is read from the nest information of each record.
+    // The marker runs along the part's long side, 60 long and 8 high, from (20, 16).
     const PointList marker{{20, 16}, {80, 16}, {80, 24}, {20, 24}, {20, 16}};
     Job job;
     job.add_part("TAG", Figure(rectangle(100, 40)).mark(marker, {.kind = kLabelKind}), 6);
     job.add_plate("STOCK", 230, 130, 2);
     ASSERT_TRUE(job.run().done_ok()) << job.error_log();
+    ASSERT_TRUE(judge(job).complete());
 
     int labels = 0;
     for (const std::string& path : job.sheet_files()) {
