@@ -25,6 +25,7 @@ struct JobTable {
     int JOBFRC = 0;       ///< record of that page
     bool JOBDON = false;  ///< the last pick completed a job
 
+    /// Jobs in the table.
     int NJOBS() const { return rows.size(); }
 
     /// The row of a job, or none.

@@ -45,7 +45,9 @@ struct SheetTally {
     int NOFF = 0;                ///< torch heads of the sheet
     int OFFLST = 0;              ///< torch count of the pick seen last
 
+    /// Entries of the job table in use.
     int NJOB() const { return jobs.size(); }
+    /// Entries of the assembly table in use.
     int NASY() const { return assemblies.size(); }
 };
 inline SheetTally dimens;

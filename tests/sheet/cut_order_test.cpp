@@ -186,6 +186,21 @@ TEST_F(CutSequence, RingsAndStrayLinksDoNoHarm) {
     EXPECT_THAT(order_of(entries), ElementsAre(1, 2, 3, 4));
 }
 
+TEST_F(CutSequence, AChainLongerThanItsGroupIsWarnedOfAndTheGroupStillOrdered) {
+    // Entries 1 and 2 are the group; the father chain of 1 runs on through three entries that are not yet cut.
+    CutEntries entries{entry_at(0, 0), entry_at(20, 0), entry_at(100, 0), entry_at(120, 0), entry_at(140, 0)};
+    entries[1].father = 3;
+    entries[3].father = 4;
+    entries[4].father = 5;
+    GrowingArray<int> group{1, 2};
+    GrowingArray<char> cut(entries.size());
+    CURSEQ(entries, View<int>(group), cut);
+    EXPECT_THAT(std::vector<int>(group.begin(), group.end()), testing::UnorderedElementsAre(1, 2));
+    EXPECT_TRUE(cut[1] && cut[2] && !cut[3]);
+    EXPECT_THAT(error_log(), HasSubstr("WARNING:1 CHECK CUT SEQUENCE"));
+    EXPECT_FALSE(WARNIN.WARNFL);
+}
+
 TEST_F(CutSequence, ALargeGridIsCutColumnByColumn) {
     CutEntries grid;
     for (float x = 0; x < 50 * 12; x += 12) {

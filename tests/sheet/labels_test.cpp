@@ -206,6 +206,27 @@ TEST_F(Labels, PositionLabelStandsInsideThePartAndFitsIt) {
     EXPECT_THAT(position_label(left_side_first).at, IsAt(99, 49));
 }
 
+TEST_F(Labels, BesideAPolylineThePositionLabelTakesItsFirstLineOrArc) {
+    // The same outline once as an element for each segment and once as one polyline.
+    const auto position_label = [&](const PointList& path, bool as_polyline) {
+        Figure figure(path);
+        if (as_polyline) {
+            Contour& outline = figure.contours.back();
+            Element polyline{kPolylineElement, PartPoint::at(path[1].point()),
+                             PartPoint::at(path[path.size()].point())};
+            for (int at = 2; at < path.size(); ++at)
+                polyline.inner.push_back(PartPoint::at(path[at].point(), path[at].code));
+            outline.proper = {polyline};
+        }
+        return output(part({figure})).at(0).drawn(kDrawingKind).at(0).at;
+    };
+    const PointList rounded_first = polygon({{0, 0}, {0, 10, kClockwiseCentre}, {0, 20}, {200, 20}, {200, 0}});
+    for (const PointList& path : {rectangle(200, 100), rounded_first}) {
+        const Point segments = position_label(path, false);
+        EXPECT_THAT(position_label(path, true), IsAt(segments.x, segments.y));
+    }
+}
+
 TEST_F(Labels, PartInformationBlockIsEscapedAndCountsCopies) {
     cfiles.LBLFMT = kPartInformationFormat;
     PlacedCopy copy = marked_part();

@@ -10,6 +10,7 @@ using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 using PartOutput = SheetTest;
 
@@ -89,6 +90,15 @@ TEST_F(PartOutput, AShapeNumberTakesThatShapeAndTheDrawingsBeforeIt) {
 
     EXPECT_THAT(output({.file_name = STR2PS("ABSENT")}), IsEmpty());
     EXPECT_THAT(error_log(), HasSubstr("WARNING: OUTPRT: CAN NOT OPEN PART FILE:ABSENT.VXM"));
+}
+
+TEST_F(PartOutput, ADamagedFileIsWarnedOfAfterWhatItHeld) {
+    const PlacedCopy copy = part({});
+    write_file(folder / "PART.VXM", geometry_bytes(rectangle(20, 10)) + "x");
+    EXPECT_EQ(output(copy).size(), 1u);
+    EXPECT_THAT(error_log(), HasSubstr("WARNING: DAMAGED GEOMETRY FILE:" + folder / "PART.VXM"));
+    EXPECT_THAT(error_log(), Not(HasSubstr("NO DATA FOUND")));
+    EXPECT_TRUE(WARNIN.WARNFL);
 }
 
 TEST_F(PartOutput, DrawingMarksOfThePartFileStayOffTheSheet) {

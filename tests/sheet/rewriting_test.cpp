@@ -11,6 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::FloatEq;
+using ::testing::HasSubstr;
 
 // The parts, and the plates by their comments.
 constexpr int16_t kFrame = 1;
@@ -66,6 +67,17 @@ TEST_F(Rewriting, APartInAHoleIsCutBeforeItsHostOfAnotherTorchCount) {
     EXPECT_THAT(column(sheet, &StoredPick::PKSHAP), ElementsAre(0, 0));
 }
 
+TEST_F(Rewriting, AHostThatIsNotFoundGivesNoLinkAndAnOffsetOfMinusOne) {
+    StoredPick past_the_holes = pick(kSquare, 300, 1, 1);
+    past_the_holes.PKAUX1 = 99;
+    const StoredPick no_such_pick = pick(kSquare, 400, 1, 7);
+    const StoredNest sheet =
+        rewritten(RESEQP, {nest(kPlain, 1, {pick(kFrame, 0), past_the_holes, no_such_pick})}).at(0);
+    EXPECT_THAT(column(sheet, &StoredPick::PKSEQN), ElementsAre(1, 2, 3));
+    EXPECT_THAT(column(sheet, &StoredPick::PKAUX1), ElementsAre(0, -1, -1));
+    EXPECT_THAT(column(sheet, &StoredPick::PKAUX2), ElementsAre(0, 0, 0));
+}
+
 TEST_F(Rewriting, EachShapeBecomesAnEntryWhereItLies) {
     const StoredNest sheet =
         rewritten(RESEQP, {nest(kPlain, 1, {pick(kTwoShapes, 0), pick(kTwoShapes, 200, -1), pick(kTextFirst, 20)})})
@@ -85,6 +97,18 @@ TEST_F(Rewriting, ANestThatGrowsDoesNotRunOverTheNext) {
     EXPECT_EQ(cpick.PSNREC[cfiles.BSTSLT], 3);
 }
 
+TEST_F(Rewriting, ANestOfMoreShapesThanAnOrderCanNumberStaysAsItWas) {
+    StoredNest crowded = nest(kPlain, 1, {});
+    for (int copy = 0; copy <= kMostPicks / 2; ++copy) {
+        crowded.picks.push_back(pick(kTwoShapes, static_cast<float>(copy)));
+    }
+    const StoredNest sheet = rewritten(RESEQP, {crowded}).at(0);
+    ASSERT_EQ(sheet.picks.size(), crowded.picks.size());
+    EXPECT_EQ(column(sheet, &StoredPick::PKSEQN), std::vector<int16_t>(crowded.picks.size()));
+    EXPECT_EQ(column(sheet, &StoredPick::PKSHAP), std::vector<int16_t>(crowded.picks.size()));
+    EXPECT_THAT(job.error_log(), HasSubstr("WARNING: PRTSEQ: TOO MANY SHAPES FOR A CUT SEQUENCE:"));
+}
+
 TEST_F(Rewriting, CopiesAreStackedByThePlatesRule) {
     using Sheets = std::vector<std::vector<Point>>;
     const std::pair<Plate, Sheets> cases[] = {{kPlain, {{{5, 40}}}},
@@ -100,6 +124,17 @@ TEST_F(Rewriting, CopiesAreStackedByThePlatesRule) {
         }
         EXPECT_EQ(positions, expected) << plate;
         EXPECT_EQ(cpick.PSAREA[cfiles.BSTSLT], 300);
+    }
+}
+
+TEST_F(Rewriting, ACombinedSheetIsClosedBeforeItHoldsMorePicksThanAPageChainCounts) {
+    StoredNest large = nest(kInARow, 2, {});
+    for (int copy = 0; copy <= kMostPicks / 2; ++copy) large.picks.push_back(pick(kSquare, 5));
+    const std::vector<StoredNest> sheets = rewritten(REPAKP, {large});
+    ASSERT_EQ(sheets.size(), 2u);
+    for (const StoredNest& sheet : sheets) {
+        EXPECT_EQ(sheet.picks.size(), large.picks.size());
+        EXPECT_EQ(sheet.picks[sheet.picks.size()].position, (Point{5, 40}));
     }
 }
 

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "foundation/geometry/transforms/transforms.h"
 #include "foundation/text/text.h"
 #include "run/renest/renest.h"
 #include "sheet_fixture.h"
@@ -59,6 +62,41 @@ TEST(SheetFiles, EveryPartLiesWhereItsRecordsSayAndIsCutBeforeItsHost) {
             }
         }
     }
+}
+
+TEST(SheetFiles, ALabelMarkerOfThePartFileGetsThePartNameWhereverThePartLies) {
+    // The marker runs along the part's long side, 60 long and 8 high, from (20, 16).
+    const PointList marker{{20, 16}, {80, 16}, {80, 24}, {20, 24}, {20, 16}};
+    Job job;
+    job.add_part("TAG", Figure(rectangle(100, 40)).mark(marker, {.kind = kLabelKind}), 6);
+    job.add_plate("STOCK", 230, 130, 2);
+    ASSERT_TRUE(job.run().done_ok()) << job.error_log();
+    ASSERT_TRUE(judge(job).complete());
+
+    int labels = 0;
+    for (const std::string& path : job.sheet_files()) {
+        const std::vector<SheetRecord> records = read_sheet(path);
+        for (std::size_t number = 1; number + 1 < records.size(); ++number) {
+            const SheetRecord& record = records[number];
+            const auto angle = static_cast<float>(record.information.NSTOT[1]);
+            const Point at{static_cast<float>(record.information.NSTOT[2]),
+                           static_cast<float>(record.information.NSTOT[3])};
+            const std::vector<DrawnText> texts = record.drawn(kLabelKind);
+            ASSERT_THAT(texts, SizeIs(1)) << path << number;
+            EXPECT_EQ(texts[0].text, "TAG");
+            EXPECT_FLOAT_EQ(texts[0].lettering.height, 8);
+            EXPECT_NEAR(std::fmod(texts[0].lettering.angle - angle + 720, 360), 0, 0.01) << angle;
+            const Point start = MMULT({20, 16}, placement_matrix(angle, false, at));
+            EXPECT_THAT(texts[0].at, IsAt(start.x, start.y));
+            for (const Contour& contour : record.contours) {
+                for (const Element& element : elements_of(contour)) {
+                    EXPECT_TRUE(element.code == kTextElement || element.attributes.kind != kLabelKind);
+                }
+            }
+            ++labels;
+        }
+    }
+    EXPECT_EQ(labels, 6);
 }
 
 TEST(SheetFiles, ASheetCanBeNestedAgain) {

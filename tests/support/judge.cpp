@@ -54,6 +54,17 @@ Ring ring_of(const Contour& contour, double tolerance) {
     return ring;
 }
 
+/// The contours that a record cuts: a marker that the sheet only draws is none of them. A torch copy is drawn
+/// throughout, and stands for what its torch cuts.
+std::vector<Contour> cut_contours(std::vector<Contour> contours) {
+    const auto is_drawn = [](const Contour& contour) {
+        return std::ranges::all_of(contour.proper,
+                                   [](const Element& element) { return element.attributes.kind == kDrawingKind; });
+    };
+    if (!std::ranges::all_of(contours, is_drawn)) std::erase_if(contours, is_drawn);
+    return contours;
+}
+
 /// The largest closed contour, with the others as its holes.
 Shape shape_of(const std::vector<Contour>& contours, double tolerance) {
     std::vector<Ring> rings;
@@ -159,7 +170,7 @@ private:
                             .job = std::string(texts.substr(nstext.NSOFF[3], nstext.NSOFF[4])),
                             .pose = {nstext.NSTOT[2], nstext.NSTOT[3], nstext.NSTOT[1], nstext.NSCNT != 0},
                             .torches = torches_of_record()};
-            part.shape = shape_of(take_contours(), tolerance_);
+            part.shape = shape_of(cut_contours(take_contours()), tolerance_);
             if (!part.shape.outer.empty()) sheet.parts.push_back(std::move(part));
         }
         if (status == ReadStatus::Error) fault(sheet.file, " is damaged");

@@ -17,6 +17,8 @@ namespace korvane {
 namespace {
 
 constexpr int kLastTryStyle = 2;
+constexpr int kFewestFields = 5;       ///< of settings that apply
+constexpr float kLeastShrink = 0.01f;  ///< a smaller shrink factor counts as none given
 
 struct Marker {
     LabelBox label;
@@ -124,7 +126,7 @@ bool has_room_for_marker() {
 std::optional<EtchSettings> etch_settings() {
     const std::string_view text = cfiles.ETCHST.trimmed();
     const char delimiter = NUMTOK(text, ',') < NUMTOK(text, ';') ? ';' : ',';
-    if (NUMTOK(text, delimiter) <= 4) return std::nullopt;
+    if (NUMTOK(text, delimiter) < kFewestFields) return std::nullopt;
 
     const auto real = [&](int field) { return RELTOK(text, delimiter, field); };
     const auto integer = [&](int field) -> int { return to_int16(INTTOK(text, delimiter, field)); };
@@ -134,7 +136,7 @@ std::optional<EtchSettings> etch_settings() {
                         .directions = integer(4),
                         .word = integer(5),
                         .first_direction = real(6),
-                        .shrink = real(7) < 0.01f ? 0.5f : real(7),
+                        .shrink = real(7) < kLeastShrink ? EtchSettings{}.shrink : real(7),
                         .last_height_factor = real(8),
                         .last_length_factor = real(9),
                         .style = std::max(integer(10), 1)};

@@ -12,6 +12,7 @@ namespace korvane {
 namespace {
 
 constexpr int kScanLines = 11;
+constexpr int kStepsShortOfTheFarSide = 3;  ///< where the sweep across the part stops
 
 /// Ascending ordinates on a scan line; each pair of them is a stretch inside the part.
 using Crossings = GrowingArray<float>;
@@ -84,7 +85,7 @@ public:
     Band run() {
         const EtchOutline& outer = outlines_.back();
         if (!centred_) scan(outer.centroid.x - label_.height / 2, kScanLines);
-        scan(outer.box.xmin, to_int(outer.box.length() / step_) - 3);
+        scan(outer.box.xmin, to_int(outer.box.length() / step_) - kStepsShortOfTheFarSide);
         return best_;
     }
 

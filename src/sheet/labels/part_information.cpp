@@ -10,6 +10,7 @@
 namespace korvane {
 namespace {
 
+/// Writes one tag line of the block: the value, trimmed, between the tag's opening and closing marks.
 void OUTTAG(std::string_view name, std::string_view value) {
     write_line(kPartInformationUnit, concat("\t\t<", name, ">", escaped_markup(trimmed(value)), "</", name, ">"));
 }
