@@ -75,6 +75,35 @@ TEST(Windows, AHeldSideKeepsTheNestFromGrowingPastIt) {
     EXPECT_NEAR(nest.extent().ymin, 0, const_.TOL);
 }
 
+TEST(Windows, EachStartCornerHoldsItsOwnSides) {
+    struct Case {
+        int corner;
+        bool right, top;
+    };
+    for (const Case& c : {Case{kStartTopRight, true, true},
+                          {kStartTopLeft, false, true},
+                          {kStartBottomLeft, false, false},
+                          {kStartBottomRight, true, false}}) {
+        Placing nest;
+        nest.add_part({oracle::rectangle(100, 100)});
+        nest.job.add_plate("STOCK", 2000, 250);
+        nest.start([&] {
+            cfiles.SW015 = 3;
+            cfiles.SEQDEF = c.corner;
+        });
+        ASSERT_TRUE(nest.place({.part = 1})) << c.corner;
+        const oracle::Extent first = oracle::extent(nest.placed(1).outer);
+
+        // Held on both of its sides, the nest can only grow away from the corner.
+        EXPECT_EQ(nest.fill({.part = 1}, 5), 5) << c.corner;
+        const oracle::Extent all = nest.extent();
+        EXPECT_NEAR(c.right ? all.xmax : all.xmin, c.right ? first.xmax : first.xmin, const_.TOL) << c.corner;
+        EXPECT_NEAR(c.top ? all.ymax : all.ymin, c.top ? first.ymax : first.ymin, const_.TOL) << c.corner;
+        EXPECT_GT(all.xmax - all.xmin, 250) << c.corner;
+        EXPECT_TRUE(nest.keeps_spacing());
+    }
+}
+
 TEST(Windows, SearchRectanglesReachAllOfThePlateAndKeepTheSpacing) {
     Placing nest;
     nest.add_part({oracle::rectangle(100, 100)});
