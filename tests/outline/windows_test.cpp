@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "cfiles.h"
+#include "cinfrm.h"
 #include "const.h"
 #include "cpick.h"
+#include "grdgrd.h"
 #include "outline/windows/grid.h"
 #include "plclis.h"
 #include "support/placing.h"
@@ -154,6 +157,26 @@ TEST(Grid, ThePartsCommentShiftsItsColumnsAndRows) {
         ASSERT_TRUE(nest.place({.part = 1})) << c.comment;
         EXPECT_LE(off_grid(nest.pose(1).x - c.first.x, 50), const_.TOL) << c.comment;
         EXPECT_LE(off_grid(nest.pose(1).y - c.first.y, 100), const_.TOL) << c.comment;
+    }
+}
+
+TEST(Grid, ColumnsGroupedByTheFirstPartStepByThePitchAndThenByTheGroupsRest) {
+    Placing nest;
+    nest.add_part({oracle::rectangle(60, 40)});
+    nest.job.add_plate("G", 1000, 500).set("ClampList", "0:0:50:100:0:0;G");
+    nest.start([] { cfiles.XW150 = 1; });
+    ASSERT_EQ(grdgrd.GRDNCL, 2);
+    ASSERT_FLOAT_EQ(grdgrd.GRDLEN, 60 + cinfrm.SEPAR - 50);
+
+    EXPECT_EQ(nest.fill({.part = 1}, 30), 30);
+    EXPECT_TRUE(nest.keeps_spacing());
+    const double group = grdgrd.x_pitch() + grdgrd.GRDLEN;
+    for (int pick = 3; pick <= cpick.picks(); ++pick) {
+        const double from_second = nest.pose(pick).x - nest.pose(2).x;
+        EXPECT_LE(std::min({off_grid(from_second, group), off_grid(from_second - grdgrd.x_pitch(), group),
+                            off_grid(from_second + grdgrd.x_pitch(), group)}),
+                  const_.TOL)
+            << pick;
     }
 }
 
