@@ -121,6 +121,30 @@ TEST(FreeArea, RepeatedCopiesReuseOneSpacingOutline) {
     EXPECT_TRUE(nest.keeps_spacing());
 }
 
+TEST(FreeArea, ARebuildBuildsOneOutlineForCopiesInARowAndMovesIt) {
+    Placing nest;
+    nest.add_part({oracle::rectangle(100, 50)});
+    nest.job.add_plate("STOCK", 1000, 500);
+    nest.start();
+    ASSERT_EQ(nest.fill({.part = 1}, 3), 3);
+
+    diagno.DBGLVL = 10;
+    testing::internal::CaptureStdout();
+    SH2RST(nest.area_request({.part = 1}));
+    testing::internal::GetCapturedStdout();
+    diagno.DBGLVL = 0;
+    const std::string log = nest.job.error_log();
+    const auto count = [&](std::string_view text) {
+        int found = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("CURHOL,CURPAR"), 1);
+    EXPECT_EQ(count("     POSP"), 3);
+    EXPECT_EQ(count("  SH2PRT "), 3);
+    EXPECT_EQ(count("  STRREC"), 1);
+}
+
 TEST(FreeArea, EveryCandidateOnAPlateIsLegal) {
     for (int seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);

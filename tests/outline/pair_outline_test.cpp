@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -167,6 +168,27 @@ TEST_F(PairOutline, MirroredPassesShareAChainOnAnAxisOrADiagonal) {
     EXPECT_EQ(directions({3, 3}, 31), 2);
     EXPECT_EQ(directions({3, 3}, 17), 2);
     EXPECT_EQ(directions({100, 0.05}, 17), 2) << "nearly on the axis is not on it";
+}
+
+TEST_F(PairOutline, AChainThatCannotBeTracedStandsInAsTheBoxOfAllItCovers) {
+    LINOFF(oracle::closed_list<PointList>(rectangle(1, 2)), {}, {3, 1}, SweepFrame(0, 0), 1, 0.00025);
+    ASSERT_EQ(offseg.direction_count, 1);
+    std::vector<Corner>& chain = offseg.directions[1].chain;
+    Box covered = Box::at(chain.front().real.rounded());
+    for (const Corner& corner : chain) covered = covered.joined(Box::at(corner.real.rounded()));
+
+    // Run backwards, the chain has its material on the left, which no sweep gives.
+    std::reverse(chain.begin(), chain.end());
+    INTSHP(boltwo);
+    UNDBOL(boltwo, bolthr, 1);
+
+    EXPECT_EQ(fallbacks(), 1);
+    ASSERT_EQ(boltwo.set_count(), 1);
+    ASSERT_EQ(boltwo.set(1).last, boltwo.set(1).first);
+    const Box box = boltwo.loop(boltwo.set(1).first).box;
+    EXPECT_EQ(box, covered);
+    EXPECT_NEAR(box.length(), 4, 1e-5);
+    EXPECT_NEAR(box.width(), 3, 1e-5);
 }
 
 TEST_F(PairOutline, ArcsOfEitherContourAreKeptClear) {

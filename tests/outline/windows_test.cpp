@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "cfiles.h"
+#include "cinfrm.h"
 #include "const.h"
 #include "cpick.h"
+#include "grdgrd.h"
 #include "outline/windows/grid.h"
 #include "plclis.h"
 #include "support/placing.h"
@@ -75,6 +78,35 @@ TEST(Windows, AHeldSideKeepsTheNestFromGrowingPastIt) {
     EXPECT_NEAR(nest.extent().ymin, 0, const_.TOL);
 }
 
+TEST(Windows, EachStartCornerHoldsItsOwnSides) {
+    struct Case {
+        int corner;
+        bool right, top;
+    };
+    for (const Case& c : {Case{kStartTopRight, true, true},
+                          {kStartTopLeft, false, true},
+                          {kStartBottomLeft, false, false},
+                          {kStartBottomRight, true, false}}) {
+        Placing nest;
+        nest.add_part({oracle::rectangle(100, 100)});
+        nest.job.add_plate("STOCK", 2000, 250);
+        nest.start([&] {
+            cfiles.SW015 = 3;
+            cfiles.SEQDEF = c.corner;
+        });
+        ASSERT_TRUE(nest.place({.part = 1})) << c.corner;
+        const oracle::Extent first = oracle::extent(nest.placed(1).outer);
+
+        // Held on both of its sides, the nest can only grow away from the corner.
+        EXPECT_EQ(nest.fill({.part = 1}, 5), 5) << c.corner;
+        const oracle::Extent all = nest.extent();
+        EXPECT_NEAR(c.right ? all.xmax : all.xmin, c.right ? first.xmax : first.xmin, const_.TOL) << c.corner;
+        EXPECT_NEAR(c.top ? all.ymax : all.ymin, c.top ? first.ymax : first.ymin, const_.TOL) << c.corner;
+        EXPECT_GT(all.xmax - all.xmin, 250) << c.corner;
+        EXPECT_TRUE(nest.keeps_spacing());
+    }
+}
+
 TEST(Windows, SearchRectanglesReachAllOfThePlateAndKeepTheSpacing) {
     Placing nest;
     nest.add_part({oracle::rectangle(100, 100)});
@@ -125,6 +157,26 @@ TEST(Grid, ThePartsCommentShiftsItsColumnsAndRows) {
         ASSERT_TRUE(nest.place({.part = 1})) << c.comment;
         EXPECT_LE(off_grid(nest.pose(1).x - c.first.x, 50), const_.TOL) << c.comment;
         EXPECT_LE(off_grid(nest.pose(1).y - c.first.y, 100), const_.TOL) << c.comment;
+    }
+}
+
+TEST(Grid, ColumnsGroupedByTheFirstPartStepByThePitchAndThenByTheGroupsRest) {
+    Placing nest;
+    nest.add_part({oracle::rectangle(60, 40)});
+    nest.job.add_plate("G", 1000, 500).set("ClampList", "0:0:50:100:0:0;G");
+    nest.start([] { cfiles.XW150 = 1; });
+    ASSERT_EQ(grdgrd.GRDNCL, 2);
+    ASSERT_FLOAT_EQ(grdgrd.GRDLEN, 60 + cinfrm.SEPAR - 50);
+
+    EXPECT_EQ(nest.fill({.part = 1}, 30), 30);
+    EXPECT_TRUE(nest.keeps_spacing());
+    const double group = grdgrd.x_pitch() + grdgrd.GRDLEN;
+    for (int pick = 3; pick <= cpick.picks(); ++pick) {
+        const double from_second = nest.pose(pick).x - nest.pose(2).x;
+        EXPECT_LE(std::min({off_grid(from_second, group), off_grid(from_second - grdgrd.x_pitch(), group),
+                            off_grid(from_second + grdgrd.x_pitch(), group)}),
+                  const_.TOL)
+            << pick;
     }
 }
 

@@ -80,6 +80,7 @@ std::optional<int> STRSAV(PointStore& store, int record, std::uint64_t seal) {
     return write_store(store, cfiles.SAVUNT, record, 1, seal);
 }
 
+/// Reads the outline written from a record on back into the store; false when it is damaged or was sealed otherwise.
 bool LODSAV(PointStore& store, int record, std::uint64_t seal) {
     return read_store(store, cfiles.SAVUNT, record, 1, seal);
 }

@@ -20,6 +20,16 @@ namespace {
 constexpr double kMostCells = 1.0e6;
 constexpr float kGroupedColumnShift = 0.002f;
 
+// Fields of the part's Comment, separated by ";". The offset of a column flag's state is two fields after the flag.
+constexpr int kUnturnedColumnFlag = 1;
+constexpr int kTurnedColumnFlag = 2;
+constexpr int kColumnOffsetAfterFlag = 2;
+constexpr int kRowFlag = 6;
+constexpr int kRowShiftFlag = 7;
+constexpr int kRowShift = 9;
+
+constexpr int kRowOffsetValue = 2;  ///< of `grdgrd.GRDVAL`
+
 /// The plate's length as the first part found it.
 float nwid = 0;
 
@@ -30,24 +40,25 @@ bool is_turned() { return std::abs(grdgrd.GRDANG) >= const_.TOL; }
 /// Fields 1 and 3 of the part's Comment describe its unturned state, 2 and 4 the turned one. When only the other state
 /// is flagged, the offset follows from that one's, measured from the part's far end.
 float column_offset(const Box& part) {
-    const int own = is_turned() ? 2 : 1;
-    const int other = 3 - own;
-    if (comment_text(own) == "T" || comment_text(other) != "T") return comment_number(own + 2);
-    const float columns = (part.length() - comment_number(other + 2)) / grdgrd.x_pitch();
+    const int own = is_turned() ? kTurnedColumnFlag : kUnturnedColumnFlag;
+    const int other = is_turned() ? kUnturnedColumnFlag : kTurnedColumnFlag;
+    if (comment_text(own) == "T" || comment_text(other) != "T") return comment_number(own + kColumnOffsetAfterFlag);
+    const float columns = (part.length() - comment_number(other + kColumnOffsetAfterFlag)) / grdgrd.x_pitch();
     return grdgrd.x_pitch() * (columns - std::trunc(columns));
 }
 
 float row_offset(const Box& part) {
     const float pitch = grdgrd.y_pitch();
-    const float base = grdgrd.GRDVAL[2];
+    const float base = grdgrd.GRDVAL[kRowOffsetValue];
     const float height = part.width() - grdgrd.y_origin();
     const float rest = height - pitch * std::trunc((height + const_.TOL) / pitch);
     const bool whole_rows = std::abs(rest) <= const_.TOL;
 
-    const std::string_view second_flag = comment_text(7);
-    const std::string_view first_flag = comment_text(6) == "T" && second_flag == "T" ? "F" : comment_text(6);
+    const std::string_view second_flag = comment_text(kRowShiftFlag);
+    const std::string_view first_flag =
+        comment_text(kRowFlag) == "T" && second_flag == "T" ? "F" : comment_text(kRowFlag);
     if (first_flag == "F" && second_flag == "F") {
-        const float shift = comment_number(9);
+        const float shift = comment_number(kRowShift);
         if (is_turned()) return whole_rows ? base : base - shift;
         return base - rest + shift + (rest < shift ? pitch : 0);
     }
@@ -65,7 +76,7 @@ struct Cells {
 Cells cells_for(const Box& part) {
     const float across = column_offset(part);
     return {{across + part.xmin - grdgrd.x_origin(),
-             part.ymax - 2 * grdgrd.GRDVAL[2] - grdgrd.y_origin() + row_offset(part)},
+             part.ymax - 2 * grdgrd.GRDVAL[kRowOffsetValue] - grdgrd.y_origin() + row_offset(part)},
             grdgrd.x_origin() - across + (grdgrd.x_origin() < across ? grdgrd.x_pitch() : 0)};
 }
 

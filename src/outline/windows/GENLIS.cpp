@@ -34,20 +34,23 @@ struct Window {
 /// Rounding must not cost a part that fits exactly its place.
 float slack() { return const_.TOL / 2; }
 
-void hold_start_sides(Box& window, const Box& placed, const Box& part) {
+/// A held side bounds the positions, so the loops are clipped even where the whole nest would still fit.
+void hold_start_sides(Window& window, const Box& placed, const Box& part) {
     if (ctorch.TRCLVL <= 1 && (cfiles.SW015 & kHoldOnlyOnceSpread) != 0) return;
     if ((cfiles.SW015 & kHoldX) != 0) {
+        window.whole = false;
         if ((cfiles.SEQDEF & 2) == 0) {
-            window.xmax = placed.xmax - part.xmax;
+            window.box.xmax = placed.xmax - part.xmax;
         } else {
-            window.xmin = placed.xmin - part.xmin;
+            window.box.xmin = placed.xmin - part.xmin;
         }
     }
     if ((cfiles.SW015 & kHoldY) != 0) {
+        window.whole = false;
         if ((cfiles.SEQDEF + 1) / 2 % 2 == 1) {
-            window.ymax = placed.ymax - part.ymax;
+            window.box.ymax = placed.ymax - part.ymax;
         } else {
-            window.ymin = placed.ymin - part.ymin;
+            window.box.ymin = placed.ymin - part.ymin;
         }
     }
 }
@@ -74,7 +77,7 @@ std::optional<Window> plain_plate_window(Point usable, const Box& part) {
     const float reach = 2 * cinfrm.SEPAR;
     Window window{window_beside(placed, part, usable),
                   placed.length() + reach <= spare.x && placed.width() + reach <= spare.y};
-    hold_start_sides(window.box, placed, part);
+    hold_start_sides(window, placed, part);
     return window;
 }
 
