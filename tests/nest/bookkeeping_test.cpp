@@ -8,6 +8,7 @@
 #include "cplate.h"
 #include "ctorch.h"
 #include "input/tables/tables.h"
+#include "lether.h"
 #include "nest/orders/orders.h"
 #include "nest/picks/picks.h"
 #include "nest/plates/plates.h"
@@ -97,6 +98,25 @@ TEST_F(Bookkeeping, AStackIsNoHigherThanTheStockOrTheLargestQuantity) {
     FRERCE(ckits.paging(), ckits.NPARTS, INTSCS);
     EXPECT_EQ(ckits.STKCNT[part_slot(1)], 2);
     EXPECT_EQ(ckits.STKCNT[part_slot(2)], -1);
+}
+
+TEST_F(Bookkeeping, TheLatticeStepsAlongOneDirectionByAnOddMethodAndTheOtherByAnEven) {
+    const Lattice kept = lether;
+    lether.LTDIM1 = lether.LTDIM2 = 2;
+    INTLTH();
+    EXPECT_EQ(lether.LTCELL, 1);
+    const struct {
+        int method, cell;
+        bool more;
+    } steps[] = {{1, 3, true}, {2, 4, true}, {2, 5, false}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(INCLTH(step.method), step.more) << step.cell;
+        EXPECT_EQ(lether.LTCELL, step.cell);
+    }
+    lether = kept;
+    INTLTH();
+    EXPECT_EQ(lether.LTCELL, 0);
+    EXPECT_FALSE(INCLTH(2));
 }
 
 TEST_F(Bookkeeping, TimeAndTargetEndTheSearch) {
