@@ -212,6 +212,24 @@ TEST_F(Bookkeeping, TheBetterCandidateStaysUnlessItUsesTooLittleOrKeepsFewerTorc
     EXPECT_EQ(PRTQTY(1), 9);
 }
 
+TEST_F(Bookkeeping, ARemnantPlateNeverLeavesLessThanNothing) {
+    // Its outline lacks 1875 of its box, more than the strip of 1000 beyond the nest.
+    job.set("MinimumRemnLength", 10).set("MinimumRemnWidth", 10).set("MinimumRemnArea", 100);
+    job.add_remnant("CON-0042", test::bracket(100, 50, 25));
+    ASSERT_TRUE(job.load());
+    ASSERT_TRUE(INTPLT(2));
+    const_.NSTACK = 1;
+    place(1, 1);
+    cpick.NBOX[cfiles.CURSLT] = {80, 50, 0, 0};
+    cpick.PAREA[cfiles.CURSLT] = 2500;
+    float merit = 0;
+    ASSERT_TRUE(UPDBES(merit, 1, 1, 2));
+    const int kept = best_candidate();
+    EXPECT_EQ(cpick.REMCOD[kept], kStripRemnant);
+    EXPECT_NEAR(cpick.MERIT[kept], 2500.0f / 3125, 0.002);
+    EXPECT_FLOAT_EQ(cpick.COSTF[kept], 1);
+}
+
 TEST_F(Bookkeeping, DuplicatesAreWhatQuantitiesStockAndOptionsAllow) {
     load();
     const struct {
