@@ -8,6 +8,7 @@
 #include "cplate.h"
 #include "ctorch.h"
 #include "input/tables/tables.h"
+#include "lether.h"
 #include "nest/orders/orders.h"
 #include "nest/picks/picks.h"
 #include "nest/plates/plates.h"
@@ -97,6 +98,25 @@ TEST_F(Bookkeeping, AStackIsNoHigherThanTheStockOrTheLargestQuantity) {
     FRERCE(ckits.paging(), ckits.NPARTS, INTSCS);
     EXPECT_EQ(ckits.STKCNT[part_slot(1)], 2);
     EXPECT_EQ(ckits.STKCNT[part_slot(2)], -1);
+}
+
+TEST_F(Bookkeeping, TheLatticeStepsAlongOneDirectionByAnOddMethodAndTheOtherByAnEven) {
+    const Lattice kept = lether;
+    lether.LTDIM1 = lether.LTDIM2 = 2;
+    INTLTH();
+    EXPECT_EQ(lether.LTCELL, 1);
+    const struct {
+        int method, cell;
+        bool more;
+    } steps[] = {{1, 3, true}, {2, 4, true}, {2, 5, false}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(INCLTH(step.method), step.more) << step.cell;
+        EXPECT_EQ(lether.LTCELL, step.cell);
+    }
+    lether = kept;
+    INTLTH();
+    EXPECT_EQ(lether.LTCELL, 0);
+    EXPECT_FALSE(INCLTH(2));
 }
 
 TEST_F(Bookkeeping, TimeAndTargetEndTheSearch) {
@@ -190,6 +210,24 @@ TEST_F(Bookkeeping, TheBetterCandidateStaysUnlessItUsesTooLittleOrKeepsFewerTorc
     close(5);
     EXPECT_EQ(kept_method(), 5);
     EXPECT_EQ(PRTQTY(1), 9);
+}
+
+TEST_F(Bookkeeping, ARemnantPlateNeverLeavesLessThanNothing) {
+    // Its outline lacks 1875 of its box, more than the strip of 1000 beyond the nest.
+    job.set("MinimumRemnLength", 10).set("MinimumRemnWidth", 10).set("MinimumRemnArea", 100);
+    job.add_remnant("CON-0042", test::bracket(100, 50, 25));
+    ASSERT_TRUE(job.load());
+    ASSERT_TRUE(INTPLT(2));
+    const_.NSTACK = 1;
+    place(1, 1);
+    cpick.NBOX[cfiles.CURSLT] = {80, 50, 0, 0};
+    cpick.PAREA[cfiles.CURSLT] = 2500;
+    float merit = 0;
+    ASSERT_TRUE(UPDBES(merit, 1, 1, 2));
+    const int kept = best_candidate();
+    EXPECT_EQ(cpick.REMCOD[kept], kStripRemnant);
+    EXPECT_NEAR(cpick.MERIT[kept], 2500.0f / 3125, 0.002);
+    EXPECT_FLOAT_EQ(cpick.COSTF[kept], 1);
 }
 
 TEST_F(Bookkeeping, DuplicatesAreWhatQuantitiesStockAndOptionsAllow) {

@@ -1,8 +1,12 @@
 // The driver as the host sees it: status lines, progress steps, and the effect of each command.
 #include <gmock/gmock.h>
 
+#include "BRIDGE.h"
 #include "const.h"
+#include "cpick.h"
 #include "ctorch.h"
+#include "nest/driver/driver.h"
+#include "nest/rating/rating.h"
 #include "platform/clock.h"
 #include "search_fixture.h"
 
@@ -133,6 +137,46 @@ TEST(HostCommands, AnAttemptCutShortLeavesNoHolesForTheNext) {
     const Verdict verdict = judge(job);
     ASSERT_TRUE(verdict.sound());
     EXPECT_EQ(verdict.sheets[0].parts_in_holes(), 4);
+}
+
+TEST(HostCommands, AnUnknownLetterIsDroppedAndTheSearchGoesOn) {
+    Job job;
+    job.add_part("SQUARE", rectangle(100, 100), 5);
+    job.add_plate("STOCK", 600, 400, 4);
+    int lines = 0;
+    job.on_message = [&](ZORKVEngine&, const Message& message) {
+        if (!is_status_line(message) || ++lines != 4) return;
+        BRIDGE.CMDLET = 'q';
+        BRIDGE.HEYNOW = 1;
+    };
+    const Verdict verdict = run_and_judge(job);
+    ASSERT_TRUE(verdict.complete());
+    EXPECT_EQ(verdict.sheets.size(), 1u);
+    EXPECT_EQ(BRIDGE.HEYNOW, 0);
+}
+
+/// The torch counts of the picks of the best candidate that the driver leaves for the first plate.
+std::vector<int> torches_on_first_plate(int options) {
+    Job job;
+    job.set("NumberOfTorches", 2).set("TimeVsEff", "->");
+    job.add_part("LARGE", rectangle(300, 200), 1);
+    job.add_part("SMALL", rectangle(50, 50), 4);
+    job.add_plate("STOCK", 1000, 600);
+    EXPECT_TRUE(job.load([=] { cfiles.OPTBIT = options; }));
+    const std::vector<int16_t> sequences{1};
+    const std::vector<int16_t> methods{1};
+    EXPECT_TRUE(BESNST(sequences, methods, 1).nested);
+
+    cfiles.CURSLT = best_candidate();
+    std::vector<int> torches;
+    for (int pick = 1; pick <= cpick.picks(); ++pick) torches.push_back(cpick.torches(PT2POS(pick, cpick.paging())));
+    return torches;
+}
+
+TEST(TorchCheck, ASmallPartMayNotStartANestOfTwoTorchesWhileALargeOneWaits) {
+    EXPECT_THAT(torches_on_first_plate(0), ::testing::Contains(2));
+    EXPECT_THAT(torches_on_first_plate(kCheckTorchesBit), ::testing::Each(1));
+    EXPECT_EQ(torches_on_first_plate(kCheckTorchesBit).size(), 5u);
 }
 
 TEST(Progress, TheBestUtilisationIsAFractionOfThePlateThatWasNested) {

@@ -129,6 +129,12 @@ TEST_F(Methods, GapsAndArcsAreNotBoxScored) {
     EXPECT_FALSE(best_on(scoring_for(kLeastArea), arc).found());
     EXPECT_TRUE(best_on(scoring_for(kShortInX), arc).found());
     EXPECT_FALSE(WARNIN.WARNFL);
+
+    // Only a caller that skips the dispatch can hand one over.
+    const Segment round = Segment::arc({0, 6}, {0, 9}, {-3, 9}, kClockwiseCentre);
+    EXPECT_EQ(CHOPSG(round, {1, 1, 0, 0}, {10, 10, 0, 0}).count, 2);
+    EXPECT_TRUE(WARNIN.WARNFL);
+    EXPECT_THAT(error_log(), HasSubstr("WARNING: ARC MINIMIZING NOT ENABLED"));
 }
 
 TEST_F(Methods, AnUnknownMethodWarnsAndFindsNothing) {

@@ -187,5 +187,25 @@ TEST_F(OnePart, TheSpacingVariationRepeatsAPickAtItsPitchWhereThereIsRoom) {
     EXPECT_LE(extent().ymax - extent().ymin, 490 + const_.TOL);
 }
 
+TEST_F(OnePart, ARunOfTheSpacingVariationEndsWhereTheNextCopyFindsNoRoom) {
+    // A column holds four rows of the part: a run of three, and a searched pick whose copies have no room.
+    job.set("NumberOfTorches", 3).set("TimeVsEff", "->");
+    job.nest().plates.front().set("Width", 310);
+    add_part({oracle::rectangle(200, 70.1)});
+    start([] { cfiles.OPTBIT = kVarySpacingBit; });
+    ctorch.NTORCU = 1;
+
+    ASSERT_EQ(fill({.part = 1}, 4), 4);
+    EXPECT_FLOAT_EQ(cpick.PKSPC[3], 75.25f);
+    EXPECT_FLOAT_EQ(pose(4).x, pose(1).x);
+    EXPECT_FLOAT_EQ(pose(1).y - pose(4).y, 75.1f) << "searched, below the run";
+    ASSERT_TRUE(place({.part = 1}));
+    EXPECT_FLOAT_EQ(pose(5).x - pose(1).x, 205) << "searched, in a new column";
+    EXPECT_FLOAT_EQ(cpick.PKSPC[5], 0);
+
+    EXPECT_EQ(fill({.part = 1}), 11);
+    EXPECT_TRUE(keeps_spacing());
+}
+
 }  // namespace
 }  // namespace korvane::test

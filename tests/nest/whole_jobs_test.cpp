@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cpick.h"
+#include "grdgrd.h"
 #include "search_fixture.h"
 
 namespace korvane::test {
@@ -334,6 +335,20 @@ TEST(GridPlates, PartsLieInTheCells) {
             EXPECT_NEAR(std::remainder(part.pose.y - parts[0].pose.y, 60), 0, 0.03) << corner;
         }
     }
+}
+
+TEST(GridPlates, ColumnsGroupedByTheFirstPartStillHoldItApart) {
+    Job job;
+    job.add_part("LONG", rectangle(250, 40), 4);
+    job.add_plate("STOCK", 1000, 300).set("ClampList", "10:0:100:60:0:10;G");
+    const Verdict verdict = search_with(job, [] { cfiles.XW150 = 1; });
+    // Three columns of 100 take one part, and the group ends 5 beyond it.
+    EXPECT_EQ(grdgrd.GRDNCL, 3);
+    EXPECT_FLOAT_EQ(grdgrd.GRDLEN, 55);
+    EXPECT_NEAR(grdgrd.GRDOFX, 90, 1e-3);
+    EXPECT_NEAR(grdgrd.GRDOFY, 50, 1e-3);
+    EXPECT_TRUE(verdict.sound());
+    EXPECT_EQ(verdict.made.at("LONG"), 4);
 }
 
 TEST(GridPlates, AGridWithoutAPitchIsIgnoredWithAWarning) {

@@ -37,11 +37,13 @@ Candidate BESPNT(const LengthFrame& frame, Point first, Point second);
 /// The lowest y at which the vertical line at x meets the segment.
 std::optional<float> GETVAL(const Segment& segment, float x);
 
-/// Where a vertical line meets an arc, the lower crossing first.
+/// The heights at which a vertical line crosses an arc, the lower first.
 struct ArcHeights {
     Array<float, 2> heights;
     int count = 0;
 };
+
+/// Where a vertical line at x meets an arc within its sweep: no crossing, one, or two.
 ArcHeights HORARC(const Segment& arc, float x);
 
 /// The ends of a segment and the cuts between them: at most two for each axis.

@@ -21,11 +21,15 @@ namespace korvane {
 namespace {
 
 constexpr float kNoPickCost = 1.0e9f;
+constexpr int kPartNameWidth = 40;
+// Degrees.
+constexpr float kQuarterTurn = 90;
+constexpr double kFullTurn = 360;
 
 /// A test coupon is a filler that is nested as its box. It goes along the edges of the nest.
 bool is_coupon(int slot) {
     return ckits.PRIOR[slot] > kLastOrdinaryPriority && ckits.FILTER[slot] > kHighestTrueShapeFilter &&
-           UPCSTR(PS2STR(ckits.PRTNAM[slot], 40)) == "COUPON";
+           UPCSTR(PS2STR(ckits.PRTNAM[slot], kPartNameWidth)) == "COUPON";
 }
 
 void begin_placement(const PlacementRequest& request) {
@@ -50,7 +54,7 @@ void begin_placement(const PlacementRequest& request) {
 /// At least 1. An end angle that the steps miss by rounding counts; angles beyond a full turn do not.
 int count_angles(const PlacementRequest& request, float step) {
     constexpr double kRounding = 1.0e-4;
-    const double range = std::min(double{request.end_angle} - request.begin_angle, 360.0);
+    const double range = std::min(double{request.end_angle} - request.begin_angle, kFullTurn);
     return step > 0 ? std::clamp(to_int(range / step + kRounding), 0, INT32_MAX - 1) + 1 : 1;
 }
 
@@ -151,7 +155,7 @@ private:
     }
 
     void try_orientation(const OrientationTry& orientation) {
-        const float angle = bpicks.PBANG + 90.0f * static_cast<float>(orientation.quarter_turns);
+        const float angle = bpicks.PBANG + kQuarterTurn * static_cast<float>(orientation.quarter_turns);
         const Point centroid = MMULT({bpicks.BPOCX, bpicks.BPOCY}, placement_matrix(angle, orientation.mirrored, {}));
         bpicks.ROTCX = centroid.x;
         bpicks.ROTCY = centroid.y;

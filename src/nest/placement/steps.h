@@ -23,11 +23,13 @@ bool within_quantity_limits(int part);
 /// Whether the container's unused area is as large as the part's.
 bool area_remains_for(const PlacementRequest& request);
 
-/// The copies that the candidate nest holds of a part, and of parts with a name; two halves count as one.
+/// Copies of a part, and of parts that bear its name.
 struct CopyCounts {
     int of_part = 0;
     int of_name = 0;
 };
+
+/// The copies that the candidate nest holds of a part, and of parts with a name; two halves count as one.
 CopyCounts TOTDUP(int part, int name);
 
 /// Makes the cheapest position in the orientation's window the candidate. False when there is none.

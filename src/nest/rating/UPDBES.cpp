@@ -111,10 +111,7 @@ private:
     }
 
     void rate(const Remnant& remnant) const {
-        // A remnant was measured on the plate's box. When that leaves the parts no room, what the outline lacks of the
-        // box lay in the remnant.
-        float left = remnant.area;
-        if (is_remnant_ && cpick.PAREA[candidate_] > area_ - left) left -= length_ * width_ - area_;
+        const float left = remnant_area_on_plate(slot_, remnant.area, cpick.PAREA[candidate_]);
 
         const float used = area_ - left * cfiles.SW006 / 100;
         cpick.MERIT[candidate_] = compactness_bonus();

@@ -54,6 +54,7 @@ void SETTSP(float gap) {
     if (measured > 0 && measured < cinfrm.TRCHSP) cinfrm.TRCHSP = measured;
 }
 
+/// For a walk over the candidate's picks: gives those of the torches in use the spacing that was chosen for them.
 void SETSPA(const PageVisit& page) {
     for (int slot = 1; slot <= page.count; ++slot) {
         if (cpick.torches(slot) != ctorch.NTORCU) continue;
