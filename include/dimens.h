@@ -22,10 +22,12 @@ struct JobValues {
     int JOBV4 = 0;       ///< the part's quantity
 };
 
+/// One entry of a sheet's job table.
 struct JobEntry : JobKeys, JobValues {
     int JOBCNT = 0;  ///< copies counted
 };
 
+/// One assembly that a position label has named, with the letter it goes by.
 struct AssemblyEntry {
     int ASYVAL = 0;  ///< the assembly's pooled name
     int ASYCNT = 0;  ///< times it was looked up
@@ -45,6 +47,7 @@ struct SheetTally {
     int NOFF = 0;                ///< torch heads of the sheet
     int OFFLST = 0;              ///< torch count of the pick seen last
 
+    /// The entries of the job table, and the assemblies seen.
     int NJOB() const { return jobs.size(); }
     int NASY() const { return assemblies.size(); }
 };

@@ -15,6 +15,7 @@ struct Handover {
     GrowingArray<int> CUMQTY;    ///< by part: the pieces left of it and of all parts before it in that order
     int QTYSUM = 0;              ///< all pieces left
 
+    /// The number of pieces that the outside program failed to place.
     int NREJ() const { return static_cast<int>(REJPCS.size()); }
 };
 inline Handover genetc;

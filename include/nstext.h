@@ -22,6 +22,7 @@ struct NestTextWords {
 static_assert(offsetof(NestTextWords, NSCNT) == 32 && offsetof(NestTextWords, NSOFF) == 36 &&
               offsetof(NestTextWords, NSLEN) == 44 && offsetof(NestTextWords, NSBUF) == 4 * kNestTextHeadWords);
 
+/// The nest information of the record being read or written, and how much of it travels with the record.
 struct NestText : NestTextWords {
     int NSWRDS = 0;  ///< 4-byte words that travel with the record, 0 for none
 
