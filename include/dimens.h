@@ -47,8 +47,9 @@ struct SheetTally {
     int NOFF = 0;                ///< torch heads of the sheet
     int OFFLST = 0;              ///< torch count of the pick seen last
 
-    /// The entries of the job table, and the assemblies seen.
+    /// The entries of the job table.
     int NJOB() const { return jobs.size(); }
+    /// The assemblies seen.
     int NASY() const { return assemblies.size(); }
 };
 inline SheetTally dimens;
