@@ -77,9 +77,12 @@ void CoreTest::use_millimetres(bool metric) {
 }
 
 void CoreTest::open_work_files() {
-    cfiles.MASUNT = 31;
-    cfiles.PAGUNT = 32;
-    cfiles.OFSUNT = 30;
+    constexpr int kMasterUnit = 31;
+    constexpr int kPartPlateUnit = 32;
+    constexpr int kOffsetUnit = 30;
+    cfiles.MASUNT = kMasterUnit;
+    cfiles.PAGUNT = kPartPlateUnit;
+    cfiles.OFSUNT = kOffsetUnit;
     EXPECT_TRUE(open_direct(cfiles.MASUNT, folder / "MASTER.INF", OpenAs::Replacement, kRecordBytes));
     EXPECT_TRUE(open_direct(cfiles.PAGUNT, folder / "PARTPLT.INF", OpenAs::Replacement, kRecordBytes));
     EXPECT_TRUE(open_direct(cfiles.OFSUNT, folder / "OFFSET.INF", OpenAs::Replacement, kRecordBytes));
