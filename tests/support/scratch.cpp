@@ -51,19 +51,25 @@ ScratchFolder::~ScratchFolder() {
     fs::remove_all(path_, ignored);
 }
 
-CoreTest::CoreTest() {
+void start_core(const std::string& work_directory, std::string_view user, bool metric) {
     cfiles = RunFiles();
-    cfiles.DATDIR = folder.path();
-    BRIDGE.STATUS = kInchRun;
+    BRIDGE.STATUS = metric ? kMetricRun : kInchRun;
     BRIDGE.HEYNOW = 0;
-    BRIDGE.WRKDIR = folder.path();
-    BRIDGE.USRNAM = "";
+    BRIDGE.WRKDIR = work_directory;
+    BRIDGE.USRNAM = user;
+    BRIDGE.BATFIL = "";
     BRIDGE.STNMSG = "KORVANE";
     INIT_KV();
     CMDLIN();
+    cfiles.METRIC = metric;
     ICONST();
     clear_string_pool();
     forget_work_file_failure();
+}
+
+CoreTest::CoreTest() {
+    start_core(folder.path(), "", false);
+    cfiles.DATDIR = folder.path();
 }
 
 CoreTest::~CoreTest() {
