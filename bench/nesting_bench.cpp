@@ -9,6 +9,7 @@
 
 #include "foundation/geometry/stores/stores.h"
 #include "foundation/text/string_pool.h"
+#include "outline/orientations.h"
 #include "outline/spacing/spacing.h"
 #include "support/placing.h"
 
@@ -45,7 +46,7 @@ void free_area_update(benchmark::State& state) {
     nest.add_part(gear(16), 1000);
     nest.job.add_plate("STOCK", 12000, 3000);
     nest.start();
-    const PlacementRequest request{.mask = 15, .part = 1};
+    const PlacementRequest request{.mask = kQuarterTurnBits, .part = 1};
     if (nest.fill(request, static_cast<int>(state.range())) < state.range()) state.SkipWithError("the plate is full");
     FreeAreaRequest area = nest.area_request(request);
     area.slot = 1;

@@ -11,8 +11,8 @@ inline constexpr int kMostContours = 14999;
 
 // Element codes, `boltmp.ECODE`. An arc's code is also the vertex code of its centre.
 inline constexpr int kLineElement = 0;
-inline constexpr int kClockwiseArc = 1;
-inline constexpr int kCounterClockwiseArc = -1;
+inline constexpr int kClockwiseArc = kClockwiseCentre;
+inline constexpr int kCounterClockwiseArc = kCounterClockwiseCentre;
 inline constexpr int kPolylineElement = 5;
 inline constexpr int kTextElement = 30;
 

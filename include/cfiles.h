@@ -20,6 +20,9 @@ inline constexpr int kStartBottomLeft = 3;
 inline constexpr int kStartBottomRight = 4;
 inline constexpr int kEveryStartCorner = 5;  ///< as `cfiles.SEQDEF`: try the four in turn
 
+/// Candidate nests of a plate, and pass solutions, come in pairs: `cfiles.CURSLT` and `cfiles.BSTSLT` choose one.
+inline constexpr int kSlots = 2;
+
 /// The switches that steer a run, with the values that `CMDLIN` gives them at its start.
 struct RunOptions {
     // The host's settings.
@@ -129,8 +132,8 @@ struct RunFiles : RunOptions {
     int NSTUNT = 0;  ///< nest file being written
 
     int SEQCOD = kStartBottomLeft;  ///< the nest's start corner
-    int CURSLT = 1;                 ///< candidate slot being built, 1 or 2
-    int BSTSLT = 1;                 ///< pass solution being filled or written, 1 or 2
+    int CURSLT = 1;                 ///< candidate slot being built, 1 to `kSlots`
+    int BSTSLT = 1;                 ///< pass solution being filled or written, likewise
     int PCKREC = 0;                 ///< last record reserved for the pick chains
     int PMEDGE = 0;                 ///< pick methods: positions against an edge are preferred
     int PMNOGR = 0;                 ///< pick methods: the used box must not grow

@@ -9,6 +9,7 @@ namespace korvane {
 
 inline constexpr int kShapesPerPage = 85;
 
+/// One record of the shape table: 85 shapes, a column for each field.
 struct ShapePage {
     Array<float, kShapesPerPage> SAREA;  ///< area within the cut contours
     Array<float, kShapesPerPage> SCUTL;  ///< their length

@@ -9,6 +9,7 @@ namespace korvane {
 
 inline constexpr int kContoursPerPage = 85;
 
+/// One record of the contour table: 85 contours, a column for each field.
 struct ContourPage {
     Array<float, kContoursPerPage> CAREA;     ///< positive for an outer outline, negative for a hole
     Array<float, kContoursPerPage> CLEN;      ///< length

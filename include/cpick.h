@@ -87,48 +87,52 @@ constexpr int pick_pages(int picks) { return (picks - 1) / kPicksPerPage + 1; }
 /// The first record of the nest that follows one of so many picks.
 constexpr int next_nest_record(int first_record, int picks) { return first_record + kPickStride * pick_pages(picks); }
 
+/// One value for each slot.
+template <class T>
+using PerSlot = Array<T, kSlots>;
+
 /// The two candidate nests of the plate being nested, by slot: `cfiles.CURSLT` is being built, the other is the best.
 struct CandidateNests {
-    Array<float, 2> MERIT{{kUnratedMerit, kEmptyMerit}};  ///< placed area over the plate area that is used up
-    Array<float, 2> PAREA;                                ///< area of the parts placed
-    Array<float, 2> COSTF{{1, 1}};                        ///< cost factor
-    Array<int, 2> NPICK;                                  ///< picks
-    Array<int, 2> METHOD;                                 ///< nesting method; this and the next three once it is closed
-    Array<int, 2> SEQNC;                                  ///< sequence code
-    Array<int, 2> REMCOD;                                 ///< remnant code
-    Array<int, 2> PLATE;                                  ///< the plate
-    Array<float, 2> TRCVAL;                               ///< length cut and marked, by all torches
-    Array<float, 2> WSUM;                                 ///< area inside the outer outlines of the parts in no hole
-    Array<int, 2> CNT1;                                   ///< pierces
-    Array<int, 2> CNT2;                                   ///< shapes
-    Array<float, 2> BXSUM;                                ///< measure of the rapid travel
-    Array<Box, 2> NBOX;                                   ///< extents of the parts; once closed, the remnant rectangle
-    Array<float, 2> XSHIFT;                               ///< added to every pick's x when the nest is committed
-    Array<float, 2> YSHIFT;                               ///< and to its y
-    Array<float, 2> CENX;                                 ///< x of the parts' centre, weighted as `WSUM`
-    Array<float, 2> CENY;                                 ///< its y
-    Array<int, 2> TRCMAX{{1, 1}};                         ///< largest product of torch count and stack count
+    PerSlot<float> MERIT{{kUnratedMerit, kEmptyMerit}};  ///< placed area over the plate area that is used up
+    PerSlot<float> PAREA;                                ///< area of the parts placed
+    PerSlot<float> COSTF{{1, 1}};                        ///< cost factor
+    PerSlot<int> NPICK;                                  ///< picks
+    PerSlot<int> METHOD;                                 ///< nesting method; this and the next three once it is closed
+    PerSlot<int> SEQNC;                                  ///< sequence code
+    PerSlot<int> REMCOD;                                 ///< remnant code
+    PerSlot<int> PLATE;                                  ///< the plate
+    PerSlot<float> TRCVAL;                               ///< length cut and marked, by all torches
+    PerSlot<float> WSUM;                                 ///< area inside the outer outlines of the parts in no hole
+    PerSlot<int> CNT1;                                   ///< pierces
+    PerSlot<int> CNT2;                                   ///< shapes
+    PerSlot<float> BXSUM;                                ///< measure of the rapid travel
+    PerSlot<Box> NBOX;                                   ///< extents of the parts; once closed, the remnant rectangle
+    PerSlot<float> XSHIFT;                               ///< added to every pick's x when the nest is committed
+    PerSlot<float> YSHIFT;                               ///< and to its y
+    PerSlot<float> CENX;                                 ///< x of the parts' centre, weighted as `WSUM`
+    PerSlot<float> CENY;                                 ///< its y
+    PerSlot<int> TRCMAX{{1, 1}};                         ///< largest product of torch count and stack count
 };
 
 /// The two pass solutions, by slot: `cfiles.BSTSLT` is being filled. Sums count every duplicate of a plate.
 struct PassSolutions {
-    Array<float, 2> PSAREA;  ///< area of the parts placed
-    Array<float, 2> PSCOST;  ///< cost of the material; the lower cost for each unit of `PSAREA` is the better
-    Array<int, 2> PSREC;     ///< record of the first page
-    Array<int, 2> PSNREC;    ///< pages
-    Array<int, 2> PSNEST;    ///< nests
-    Array<int, 2> PSPLAT;    ///< plates
-    Array<float, 2> PSSUM1;  ///< area of the remnants left
-    Array<float, 2> PSWSUM;  ///< sum of the nests' `WSUM`
-    Array<float, 2> PSPVAL;  ///< area of the plates
+    PerSlot<float> PSAREA;  ///< area of the parts placed
+    PerSlot<float> PSCOST;  ///< cost of the material; the lower cost for each unit of `PSAREA` is the better
+    PerSlot<int> PSREC;     ///< record of the first page
+    PerSlot<int> PSNREC;    ///< pages
+    PerSlot<int> PSNEST;    ///< nests
+    PerSlot<int> PSPLAT;    ///< plates
+    PerSlot<float> PSSUM1;  ///< area of the remnants left
+    PerSlot<float> PSWSUM;  ///< sum of the nests' `WSUM`
+    PerSlot<float> PSPVAL;  ///< area of the plates
 };
 
 /// The one record of what was placed: a page of picks in memory, and the bookkeeping of the chains on the work file.
 struct PickStore : PickPage, CandidateNests, PassSolutions {
-    Array<int, 2> PKREC;  ///< record of each candidate's first page
-    int CURREC = 0;       ///< record now in the page
-    int DIRTY = 0;        ///< 1 when the page changed since it was read
-    Box WINDOW;           ///< the rectangle to which the placement search is restricted
+    PerSlot<int> PKREC;  ///< record of each candidate's first page
+    int CURREC = 0;      ///< record now in the page
+    int DIRTY = 0;       ///< 1 when the page changed since it was read
+    Box WINDOW;          ///< the rectangle to which the placement search is restricted
 
     PickPage& page() { return *this; }
 

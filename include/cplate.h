@@ -9,6 +9,7 @@ namespace korvane {
 
 inline constexpr int kStockCountsPerPage = 512;
 
+/// One record of the stock table: the counts of 512 kinds of plate.
 struct StockPage {
     Array<int16_t, kStockCountsPerPage> USED;   ///< plates of this kind used so far in the pass
     Array<int16_t, kStockCountsPerPage> AVAIL;  ///< plates of this kind in stock

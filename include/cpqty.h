@@ -10,10 +10,12 @@ namespace korvane {
 inline constexpr int kQuantitiesPerPage = 1024;
 
 // Tables 1 and 2 hold what the candidate of that slot has left to nest, 3 and 4 what the pass solutions have left.
-inline constexpr int kQuantityTables = 5;
-inline constexpr int kOrderedQuantities = 5;  ///< the table of the quantities as they were read
-constexpr int quantities_of_solution(int solution) { return solution + 2; }
+inline constexpr int kSearchQuantityTables = 2 * kSlots;
+inline constexpr int kOrderedQuantities = kSearchQuantityTables + 1;  ///< the table of the quantities as they were read
+inline constexpr int kQuantityTables = kOrderedQuantities;
+constexpr int quantities_of_solution(int solution) { return solution + kSlots; }
 
+/// One record of a quantity table.
 struct QuantityPage {
     Array<int16_t, kQuantitiesPerPage> QTYPAG;  ///< one quantity for each part; negative as in `ckits.QTY`
 };

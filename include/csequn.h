@@ -32,6 +32,7 @@ struct SequenceEntry {
     bool operator==(const SequenceEntry&) const = default;
 };
 
+/// One record of a sequence list: 113 entries, a column for each field.
 struct SequencePage {
     Array<int16_t, kSequenceEntriesPerPage> parts;
     Array<int16_t, kSequenceEntriesPerPage> orientations;

@@ -10,6 +10,7 @@ namespace korvane {
 
 inline constexpr int kContourPointsPerPage = 93;
 
+/// One record of the contour points: 93 points, a column for each field.
 struct ContourPointPage {
     Array<float, kContourPointsPerPage> PX;
     Array<float, kContourPointsPerPage> PY;

@@ -22,10 +22,12 @@ struct JobValues {
     int JOBV4 = 0;       ///< the part's quantity
 };
 
+/// One entry of a sheet's job table.
 struct JobEntry : JobKeys, JobValues {
     int JOBCNT = 0;  ///< copies counted
 };
 
+/// One assembly that a position label has named, with the letter it goes by.
 struct AssemblyEntry {
     int ASYVAL = 0;  ///< the assembly's pooled name
     int ASYCNT = 0;  ///< times it was looked up

@@ -27,10 +27,10 @@ struct LayoutPiece {
 
 /// The layout that a whole-plate method returned.
 struct WholePlateLayout {
-    GrowingArray<LayoutPiece> pieces;
-    GrowingArray<float> GRPLO;  ///< lowest x of each column
-    GrowingArray<float> GRPHI;  ///< highest x of each column
-    int RCDIR = 0;              ///< how the strip nester laid the plate out
+    GrowingArray<LayoutPiece> pieces;  ///< in the order in which the method gave them
+    GrowingArray<float> GRPLO;         ///< lowest x of each column
+    GrowingArray<float> GRPHI;         ///< highest x of each column
+    int RCDIR = 0;                     ///< how the strip nester laid the plate out
 
     /// The number of pieces.
     int NPLACE() const { return pieces.size(); }

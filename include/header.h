@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/arrays.h"
 #include "platform/plane.h"
 
@@ -18,7 +20,8 @@ struct StoreContents {
     Array<int, kMostLoopSets> HLEND;   ///< its last loop; below the first for an empty set
     Array<Box, kMostLoopSets> HSETWD;  ///< its box
 };
-static_assert(sizeof(StoreContents) == 208);
+static_assert(sizeof(StoreContents) == 208 && offsetof(StoreContents, HLBEG) == 16 &&
+              offsetof(StoreContents, HLEND) == 48 && offsetof(StoreContents, HSETWD) == 80);
 
 /// The bookkeeping of one point store, its member `header`: the contents, and where its pages lie in the work file.
 struct StoreHeader : StoreContents {

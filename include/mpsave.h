@@ -12,6 +12,7 @@ namespace korvane {
 inline constexpr int kShapeSaveUnit = 41;
 inline constexpr int kNamesPerPage = 78;
 
+/// One page of the main index, as the shape-save file holds it.
 struct NameIndexPage {
     Array<FixedText<20>, kNamesPerPage> MNAME;  ///< names of moving parts, ascending
     Array<int, kNamesPerPage> MSUB1;            ///< record of the name's first sub-index page, 0 for none yet

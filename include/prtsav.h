@@ -11,6 +11,7 @@ namespace korvane {
 
 inline constexpr int kPartnersPerPage = 46;
 
+/// One page of a sub-index, as the shape-save file holds it.
 struct PartnerIndexPage {
     Array<FixedText<20>, kPartnersPerPage> SPART;  ///< name of the partner
     Array<float, kPartnersPerPage> SANGK;          ///< relative angle; 720 more when just one of the two is mirrored

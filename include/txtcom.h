@@ -8,6 +8,7 @@
 namespace korvane {
 
 inline constexpr int kMostTexts = 29999;
+inline constexpr int kTextPoolCharacters = 131056;
 inline constexpr int kMostTextCharacters = 32766;  ///< a file holds the position after the last in 16 bits
 inline constexpr int kMostFonts = 15;
 inline constexpr int kMostFontCharacters = 256;
@@ -24,11 +25,11 @@ struct PartTexts {
     PerText<int> TXFLAG;    ///< a word that is only carried
     PerText<int> TSTART;    ///< first character in `TPOOL`; the entry after the last text is the next free one
     PerText<int> TXFONT;    ///< entry of the font table
-    Array<int, kMostFonts + 1> FSTART;  ///< first character of a font's name in `FPOOL`, closed likewise
-    Array<char, 131056> TPOOL;
-    Array<char, kMostFontCharacters> FPOOL;
-    int NTEXT = 0;  ///< texts
-    int NFONT = 0;  ///< fonts
+    Array<int, kMostFonts + 1> FSTART;       ///< first character of a font's name in `FPOOL`, closed likewise
+    Array<char, kTextPoolCharacters> TPOOL;  ///< the characters of the texts
+    Array<char, kMostFontCharacters> FPOOL;  ///< the characters of the font names
+    int NTEXT = 0;                           ///< texts
+    int NFONT = 0;                           ///< fonts
 
     int length(int number) const { return TSTART[number + 1] - TSTART[number]; }
     std::string_view text(int number) const {

@@ -8,6 +8,9 @@
 
 enum { kPlainText = -1, kInformation = 0, kLongestLine = 1024 };
 
+/* Sheets that a job is expected to take: the sample job's two. Progress is shown against that many. */
+enum { kSheetEstimate = 2 };
+
 static int last_type = -1;
 static int shown_tenths = -1;
 static int parts_not_nested;
@@ -66,7 +69,7 @@ int main(int count, char** arguments) {
     ZORKORVAN_SetWorkDirectory(arguments[1]);
     ZORKORVAN_SetCallingUser(arguments[2]);
     ZORKORVAN_SetMetric(!inches);
-    ZORKORVAN_SetSheetEstimate(2);
+    ZORKORVAN_SetSheetEstimate(kSheetEstimate);
     ZORKORVAN_SetMessageCallback(on_message);
     ZORKORVAN_SetProgressCallback(on_progress);
     signal(SIGINT, on_interrupt);

@@ -5,48 +5,33 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "input/geometry_file/geometry_file.h"
+#include "support/oracle.h"
 #include "txtcom.h"
 
 namespace korvane::test {
 
 namespace {
 
-struct Spot {
-    double x;
-    double y;
-};
+using oracle::Spot;
 
-/// The path with its arcs as fine chords.
-std::vector<Spot> traced(PointView path) {
-    constexpr double kTurn = 2 * std::numbers::pi;
-    constexpr int kChords = 720;
-    std::vector<Spot> spots;
+/// The path with its arcs as fine chords, its last point kept also where it closes the path.
+oracle::Ring traced(PointView path) {
+    oracle::Ring spots;
     for (int at = 1; at <= path.size(); ++at) {
         const Vertex& vertex = path[at];
-        if (!is_arc_centre(vertex)) {
+        if (is_arc_centre(vertex)) {
+            oracle::append_arc(spots, {vertex.x, vertex.y, vertex.code}, {path[at + 1].x, path[at + 1].y});
+        } else {
             spots.push_back({vertex.x, vertex.y});
-            continue;
-        }
-        const auto angle_of = [&](const Vertex& end) {
-            return std::atan2(double{end.y} - vertex.y, double{end.x} - vertex.x);
-        };
-        const double radius = std::hypot(path[at - 1].x - vertex.x, path[at - 1].y - vertex.y);
-        const double start = angle_of(path[at - 1]);
-        double sweep = vertex.code * (start - angle_of(path[at + 1]));
-        if (sweep <= 0) sweep += kTurn;
-        for (int chord = 1; chord < kChords; ++chord) {
-            const double angle = start - vertex.code * sweep * chord / kChords;
-            spots.push_back({vertex.x + radius * std::cos(angle), vertex.y + radius * std::sin(angle)});
         }
     }
     return spots;
 }
 
 ContourFacts measured(PointView path) {
-    const std::vector<Spot> spots = traced(path);
+    const oracle::Ring spots = traced(path);
     Box box = Box::at(path.front().point());
     double area = 0;
     double length = 0;

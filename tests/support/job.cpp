@@ -7,17 +7,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "BRIDGE.h"
 #include "cfiles.h"
 #include "commio.h"
-#include "diagno.h"
 #include "foundation/storage/storage.h"
-#include "foundation/text/string_pool.h"
 #include "input/loading/loading.h"
 #include "input/nest_input/nest_input.h"
 #include "lastol.h"
-#include "run/logs/logs.h"
-#include "run/options/options.h"
 
 namespace korvane::test {
 
@@ -202,23 +197,10 @@ bool Job::load(const std::function<void()>& set_options) {
     loaded_ = true;
     close_all_units();
     lastol = "";
-    cfiles = RunFiles();
-    BRIDGE.STATUS = metric ? kMetricRun : kInchRun;
-    BRIDGE.HEYNOW = 0;
-    BRIDGE.WRKDIR = path("work");
-    BRIDGE.USRNAM = kUser;
-    BRIDGE.BATFIL = "";
-    BRIDGE.STNMSG = "KORVANE";
-    INIT_KV();
-    CMDLIN();
-    cfiles.METRIC = metric;
+    start_core(path("work"), kUser, metric);
     cfiles.DATDIR = path("data");
     cfiles.SRCHPT = {path("geometry")};
     cfiles.NSRCH = 1;
-    diagno.DBGLVL = 0;
-    ICONST();
-    clear_string_pool();
-    forget_work_file_failure();
     if (set_options) set_options();
 
     if (!INFINT(kInputUnit, nests.front().name)) return false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <sstream>
 
 #include "input/current_part/current_part.h"
@@ -20,20 +19,11 @@ using oracle::Shape;
 /// Far coarser than the oracle's own chords, which would make a sheet of round parts slow to judge.
 constexpr double kChordErrorShare = 0.05;
 
-double tolerance_of(const Job& job) { return job.metric ? 0.508 : 0.02; }
-
-/// Appends the chords of an arc from the ring's last corner, without its end.
-void append_chords(Ring& ring, const PartPoint& centre, const PartPoint& end, double error) {
-    const oracle::Spot start = ring.back();
-    const double radius = std::hypot(start.x - centre.x, start.y - centre.y);
-    const double from = std::atan2(start.y - centre.y, start.x - centre.x);
-    double sweep = (from - std::atan2(end.y - centre.y, end.x - centre.x)) * centre.code;
-    while (sweep <= 1e-6) sweep += 2 * std::numbers::pi;
-    const int chords = static_cast<int>(sweep * std::sqrt(radius / (8 * error))) + 2;
-    for (int chord = 1; chord < chords; ++chord) {
-        const double angle = from - centre.code * sweep * chord / chords;
-        ring.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
-    }
+/// Twice the coarse tolerance of the job's unit.
+double tolerance_of(const Job& job) {
+    constexpr double kCoarseInches = 0.01;
+    constexpr double kCoarseMillimetres = 0.254;
+    return 2 * (job.metric ? kCoarseMillimetres : kCoarseInches);
 }
 
 Ring ring_of(const Contour& contour, double tolerance) {
@@ -45,7 +35,8 @@ Ring ring_of(const Contour& contour, double tolerance) {
         ring.push_back({element.start.x, element.start.y});
         for (std::size_t i = 0; i + 1 < path.size(); ++i) {
             if (is_arc_centre(path[i].code)) {
-                append_chords(ring, path[i], path[i + 1], tolerance * kChordErrorShare);
+                oracle::append_arc(ring, {path[i].x, path[i].y, path[i].code}, {path[i + 1].x, path[i + 1].y},
+                                   tolerance * kChordErrorShare);
             } else {
                 ring.push_back({path[i].x, path[i].y});
             }

@@ -103,8 +103,9 @@ double line_depth(const Shape& intruder, const Shape& shape) {
 
 /// How deep a spot well inside `a` lies in both: this finds shapes whose lines coincide.
 double core_depth(const Shape& a, const Shape& b) {
+    constexpr double kScanHeight = 0.4871;  // of the box: near the middle, but seldom along an edge of a made-up shape
     const Extent box = extent(a.outer);
-    const double y = box.ymin + 0.4871 * (box.ymax - box.ymin);
+    const double y = box.ymin + kScanHeight * (box.ymax - box.ymin);
     const Edge scan{{box.xmin - 1, y}, {box.xmax + 1, y}};
     const std::vector<double> cuts = stretches(scan, a);
     double depth = 0;
@@ -115,22 +116,23 @@ double core_depth(const Shape& a, const Shape& b) {
     return depth;
 }
 
-void append_arc(Ring& ring, Spot start, const CodedSpot& centre, Spot end) {
-    constexpr double kStep = 0.0028;  // radians: the chord's height is a millionth of the radius
+}  // namespace
+
+void append_arc(Ring& ring, const CodedSpot& centre, Spot end, double error) {
+    constexpr double kFinestStep = 0.0028;  // radians: the chord's height is a millionth of the radius
+    constexpr double kNoSweep = 1e-9;       // radians
+    const Spot start = ring.back();
     const Spot middle{centre.x, centre.y};
+    const double radius = length_of(start - middle);
     const double first = std::atan2(start.y - middle.y, start.x - middle.x);
     const double last = std::atan2(end.y - middle.y, end.x - middle.x);
     double sweep = std::fmod(centre.code * (first - last) + kFullTurn, kFullTurn);
-    if (sweep < 1e-9) sweep = kFullTurn;
-    const int steps = static_cast<int>(sweep / kStep) + 1;
-    for (int k = 1; k < steps; ++k) {
-        ring.push_back(middle + polar(length_of(start - middle), first - centre.code * sweep * k / steps));
-    }
+    if (sweep < kNoSweep) sweep = kFullTurn;
+    // A chord of angle a stands radius * a * a / 8 off its arc.
+    const double step = error > 0 && radius > 0 ? std::sqrt(8 * error / radius) : kFinestStep;
+    const int steps = static_cast<int>(sweep / step) + 1;
+    for (int k = 1; k < steps; ++k) ring.push_back(middle + polar(radius, first - centre.code * sweep * k / steps));
 }
-
-Ring clockwise(const Ring& ring) { return signed_area(ring) < 0 ? reversed(ring) : ring; }
-
-}  // namespace
 
 Ring flattened(const std::vector<CodedSpot>& loop) {
     Ring ring;
@@ -139,7 +141,7 @@ Ring flattened(const std::vector<CodedSpot>& loop) {
             ring.push_back({loop[i].x, loop[i].y});
         } else if (!ring.empty()) {
             const CodedSpot& end = loop[(i + 1) % loop.size()];
-            append_arc(ring, ring.back(), loop[i], {end.x, end.y});
+            append_arc(ring, loop[i], {end.x, end.y});
         }
     }
     if (ring.size() > 1 && length_of(ring.back() - ring.front()) == 0) ring.pop_back();
@@ -173,6 +175,8 @@ Ring reversed(Ring ring) {
     std::reverse(ring.begin(), ring.end());
     return ring;
 }
+
+Ring clockwise(const Ring& ring) { return signed_area(ring) < 0 ? reversed(ring) : ring; }
 
 double signed_area(const Ring& ring) {
     double twice = 0;

@@ -44,7 +44,11 @@ struct CodedSpot {
     int code = 0;
 };
 
-/// The ring of a vertex-coded loop. Arcs become chords that stay within a millionth of the radius.
+/// Appends to a ring the chords of an arc from its last corner to `end`, without `end` itself. Equal ends make a full
+/// circle. A chord stays within `error` of the arc, or within a millionth of the radius when `error` is 0.
+void append_arc(Ring& ring, const CodedSpot& centre, Spot end, double error = 0);
+
+/// The ring of a vertex-coded loop, its arcs flattened by `append_arc`.
 Ring flattened(const std::vector<CodedSpot>& loop);
 
 /// The same for any list of things with `x`, `y` and `code`, such as the engine's point lists.
@@ -69,6 +73,7 @@ Ring posed(const Ring& ring, const Pose& pose);  ///< keeps the ring's direction
 Shape posed(const Shape& shape, const Pose& pose);
 Ring scaled(Ring ring, double factor);
 Ring reversed(Ring ring);
+Ring clockwise(const Ring& ring);
 
 double signed_area(const Ring& ring);
 double area(const Shape& shape);

@@ -28,16 +28,14 @@ PlacementRequest with_container(PlacementRequest request) {
     return request;
 }
 
-PointList clockwise(const oracle::Ring& ring) {
-    return oracle::closed_list<PointList>(oracle::signed_area(ring) > 0 ? ring : oracle::reversed(ring));
-}
+PointList clockwise_list(const oracle::Ring& ring) { return oracle::closed_list<PointList>(oracle::clockwise(ring)); }
 
 }  // namespace
 
 Figure figure_of(const oracle::Shape& shape) {
     std::vector<PointList> holes;
-    for (const oracle::Ring& hole : shape.holes) holes.push_back(clockwise(hole));
-    return {clockwise(shape.outer), holes};
+    for (const oracle::Ring& hole : shape.holes) holes.push_back(clockwise_list(hole));
+    return {clockwise_list(shape.outer), holes};
 }
 
 Fields& Placing::add_part(const oracle::Shape& shape, int quantity) {

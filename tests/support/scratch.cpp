@@ -51,19 +51,25 @@ ScratchFolder::~ScratchFolder() {
     fs::remove_all(path_, ignored);
 }
 
-CoreTest::CoreTest() {
+void start_core(const std::string& work_directory, std::string_view user, bool metric) {
     cfiles = RunFiles();
-    cfiles.DATDIR = folder.path();
-    BRIDGE.STATUS = kInchRun;
+    BRIDGE.STATUS = metric ? kMetricRun : kInchRun;
     BRIDGE.HEYNOW = 0;
-    BRIDGE.WRKDIR = folder.path();
-    BRIDGE.USRNAM = "";
+    BRIDGE.WRKDIR = work_directory;
+    BRIDGE.USRNAM = user;
+    BRIDGE.BATFIL = "";
     BRIDGE.STNMSG = "KORVANE";
     INIT_KV();
     CMDLIN();
+    cfiles.METRIC = metric;
     ICONST();
     clear_string_pool();
     forget_work_file_failure();
+}
+
+CoreTest::CoreTest() {
+    start_core(folder.path(), "", false);
+    cfiles.DATDIR = folder.path();
 }
 
 CoreTest::~CoreTest() {
@@ -77,9 +83,12 @@ void CoreTest::use_millimetres(bool metric) {
 }
 
 void CoreTest::open_work_files() {
-    cfiles.MASUNT = 31;
-    cfiles.PAGUNT = 32;
-    cfiles.OFSUNT = 30;
+    constexpr int kMasterUnit = 31;
+    constexpr int kPartPlateUnit = 32;
+    constexpr int kOffsetUnit = 30;
+    cfiles.MASUNT = kMasterUnit;
+    cfiles.PAGUNT = kPartPlateUnit;
+    cfiles.OFSUNT = kOffsetUnit;
     EXPECT_TRUE(open_direct(cfiles.MASUNT, folder / "MASTER.INF", OpenAs::Replacement, kRecordBytes));
     EXPECT_TRUE(open_direct(cfiles.PAGUNT, folder / "PARTPLT.INF", OpenAs::Replacement, kRecordBytes));
     EXPECT_TRUE(open_direct(cfiles.OFSUNT, folder / "OFFSET.INF", OpenAs::Replacement, kRecordBytes));

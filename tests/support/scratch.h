@@ -33,6 +33,10 @@ private:
     std::string path_;
 };
 
+/// Sets the core up as a run does before its first nest: default options, clear flags, an empty string pool, the
+/// tolerances of the unit, and the logs of `user` open in `work_directory`.
+void start_core(const std::string& work_directory, std::string_view user, bool metric);
+
 /// The core as a run finds it: default options, inches, an empty string pool, clear flags, both logs open, and a
 /// scratch folder as work and data directory.
 class CoreTest : public ::testing::Test {
