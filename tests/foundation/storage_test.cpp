@@ -108,6 +108,12 @@ TEST_F(Storage, PackedStreamsFollowStepsAndLinks) {
         words.back() = record == 1 ? 5 : 0;
         BWRITE(cfiles.MASUNT, record, words.data(), kRecordBytes, 2);
     }
+    for (const auto& [step, next] : {std::pair{2, 3}, {0, 1}, {-1, 1}}) {
+        int record = 1;
+        EXPECT_EQ(BREAD(cfiles.MASUNT, record, words.data(), kRecordBytes, step), step);
+        EXPECT_EQ(record, next) << "step " << step;
+        EXPECT_EQ(words[0], 1000);
+    }
     std::array<int, 3> taken{};
     const auto near_the_end_of_record_1 = [&](PackedStream::Mode mode) {
         BREAD(cfiles.MASUNT, 1, words.data());

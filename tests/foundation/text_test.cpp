@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "comstr.h"
 #include "foundation/text/string_pool.h"
 
@@ -27,6 +29,26 @@ TEST(Tokens, FieldsAreStrippedAndUnquoted) {
     EXPECT_EQ(NUMTOK("a, ", ','), 2);
     EXPECT_EQ(NUMTOK(" \t", ','), 1);
     EXPECT_EQ(NUMTOK("a b  ", ' '), 2);
+}
+
+TEST(Tokens, BoundsOfAField) {
+    const struct {
+        const char* line;
+        int field;
+        int start;
+        int end;
+    } cases[] = {
+        {"a,,b", 2, 3, 2}, {"a,,b", 4, 6, 4}, {"a, \t,b", 2, 3, 2}, {" x ,y", 1, 2, 2}, {"a,", 2, 3, 1}, {"", 1, 1, -1},
+    };
+    for (const auto& [line, field, start, end] : cases) {
+        const TokenBounds bounds = POSTOK(line, ',', field);
+        EXPECT_EQ(std::pair(bounds.start, bounds.end), std::pair(start, end)) << line << " field " << field;
+    }
+    int cursor = 0;
+    const TokenBounds first = ADVTOK("ab,", ',', cursor);
+    EXPECT_EQ(std::tuple(first.start, first.end, cursor), std::tuple(1, 2, 4));
+    const TokenBounds beyond = ADVTOK("ab,", ',', cursor);
+    EXPECT_EQ(std::tuple(beyond.start, beyond.end, cursor), std::tuple(4, 2, 4));
 }
 
 TEST(Tokens, ACursorWalksTheLine) {
@@ -69,6 +91,31 @@ TEST(Texts, NumbersAsShortTexts) {
     EXPECT_EQ(GETHRS(123.5f).field(), "123.5");
     EXPECT_EQ(FLOOR(-2.5f, 1), -2.0f);
     EXPECT_EQ(FLOOR(7.9f, 2), 6.0f);
+}
+
+TEST(Texts, ComparisonsAndNames) {
+    EXPECT_EQ(STREQU("AB  ", "AB"), 0);
+    EXPECT_EQ(STREQU("AC", "AB"), 2);
+    EXPECT_EQ(STREQU("A", "\xe4"), -1) << "codes compare unsigned";
+    EXPECT_EQ(STREQU("ABC", "AB"), 3);
+    EXPECT_EQ(STREQU("A", "AB"), -3);
+    EXPECT_EQ(RINDEX("A.B.C", "."), 4);
+    EXPECT_EQ(RINDEX("ABC", ""), 0);
+    EXPECT_EQ(RINDEX("AB", "ABC"), 0);
+    EXPECT_EQ(UPCSTR("ab\xe4z1 "), "AB\xe4Z1 ");
+
+    for (const auto& [name, strip, stair, remnant] : {std::tuple("STR1", true, false, false),
+                                                      {"str9", true, false, false},
+                                                      {"stp9", false, true, false},
+                                                      {"STPX", false, true, false},
+                                                      {"Str1", false, false, true},
+                                                      {"R12", false, false, true},
+                                                      {" \t", false, false, false}}) {
+        EXPECT_EQ(std::tuple(STRSTR(name), STRSTP(name), REMNAM(name)), std::tuple(strip, stair, remnant)) << name;
+    }
+    for (int kind = -1; kind <= 9; ++kind) EXPECT_EQ(NSTING(kind), kind == 0 || kind == 1 || kind == 7 || kind == 8);
+    static_assert(!ITRNAL());
+    LGINTR();
 }
 
 TEST(StringPool, StoresEachTextOnceInOrder) {

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "WARNIN.h"
+#include "ZORKVEngineMessagePrivate.h"
 #include "ZORKorvane.h"
 #include "cfiles.h"
 #include "commio.h"
@@ -85,6 +86,43 @@ TEST_F(Engine, AnErrorLogThatCannotOpenIsToldToTheHost) {
         EXPECT_THAT(messages[0].GetMessage(), StartsWith("ERROR: couldnt open stderr file >"));
         EXPECT_EQ(messages[0].GetType(), ZORKVEngineMessage::Error);
     }
+}
+
+TEST_F(Engine, SettingsAreKeptAsGiven) {
+    const ZORKVEngine& seen = engine;
+    EXPECT_EQ(std::tuple(seen.GetWorkDirectory(), seen.GetCallingProgram(), seen.IsMetric(),
+                         seen.IsMaterialGrainEnabled(), engine.GetSheetEstimate(), seen.GetSheetSteps()),
+              std::tuple(folder.path(), "", true, false, 1, 30));
+    engine.SetWorkDirectory("elsewhere");
+    engine.SetCallingProgram("PLANNER");
+    engine.SetMetric(false);
+    engine.EnableMaterialGrain(true);
+    engine.SetSheetEstimate(4);
+    engine.SetSheetSteps(12);
+    EXPECT_EQ(std::tuple(seen.GetWorkDirectory(), seen.GetCallingProgram(), seen.IsMetric(),
+                         seen.IsMaterialGrainEnabled(), engine.GetSheetEstimate(), seen.GetSheetSteps()),
+              std::tuple("elsewhere", "PLANNER", false, true, 4, 12));
+}
+
+TEST(EngineMessage, CopiesShareOneRecord) {
+    const ZORKVEngineMessage first(72, ZORKVEngineMessage::Warning, "text", "PART");
+    ZORKVEngineMessage second;
+    EXPECT_EQ(std::tuple(second.GetCode(), second.GetMessage(), second.GetPartName()), std::tuple(-1, "", ""));
+    second = first;
+    second = *&second;
+    first.d_func()->SetMessage("changed");
+    EXPECT_EQ(second.d_func(), first.d_func());
+    EXPECT_EQ(std::tuple(second.GetCode(), second.GetType(), second.GetMessage(), second.GetPartName()),
+              std::tuple(72, ZORKVEngineMessage::Warning, "changed", "PART"));
+}
+
+TEST_F(Engine, AnOutputLogThatCannotOpenIsOnlyNoted) {
+    write_file(folder / "KORVANE.ANNA.out/in the way", "");
+    engine.Run();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_THAT(messages.back().GetMessage(), StartsWith("KORVANE done OK! "));
+    EXPECT_THAT(read_file(folder / "KORVANE.ANNA.err"),
+                HasSubstr(" couldnt open stdout file =>" + folder / "KORVANE.ANNA.out" + "<="));
 }
 
 TEST_F(Engine, AnExceptionFromACallbackEndsTheRunCleanly) {
