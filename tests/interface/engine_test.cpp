@@ -116,6 +116,24 @@ TEST(EngineMessage, CopiesShareOneRecord) {
               std::tuple(72, ZORKVEngineMessage::Warning, "changed", "PART"));
 }
 
+TEST_F(Engine, ABlankWorkDirectoryFallsBackWithAWarning) {
+    // Named after the scratch folder, so that no other test's logs are in the way.
+    const std::string user = "blank-" + folder.path().substr(folder.path().rfind('/') + 1);
+    const std::string logs = "/tmp/KORVANE." + user;
+    engine.SetWorkDirectory("");
+    engine.SetCallingUser(user);
+    engine.Run();
+    const std::string error_log = read_file(logs + ".err");
+    delete_file(logs + ".err");
+    delete_file(logs + ".out");
+
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(std::pair(messages[0].GetMessage(), messages[0].GetType()),
+              std::pair(std::string("GETFTD: defaulting to /tmp"), ZORKVEngineMessage::Info));
+    EXPECT_EQ(messages[1].GetType(), ZORKVEngineMessage::Warning);
+    EXPECT_THAT(error_log, HasSubstr("ERROR: CAN NOT OPEN WORK DIRECTORY FILE:/tmp/workdir." + user));
+}
+
 TEST_F(Engine, AnOutputLogThatCannotOpenIsOnlyNoted) {
     write_file(folder / "KORVANE.ANNA.out/in the way", "");
     engine.Run();
