@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <random>
@@ -29,6 +31,24 @@ protected:
         IDRIVE();
     }
     ~Storage() override { close_unit(kCacheUnit, Disposal::Delete); }
+
+    /// The index holds every slot once, by ascending key; the recency list runs through every slot, both ways.
+    static bool cache_is_sound() {
+        const int slots = cfiles.CACHSZ;
+        std::vector<int> seen;
+        for (int position = 1; position <= slots; ++position) {
+            const int slot = std::abs(comche.CSORT[position]);
+            if (position > 1 && comche.CKEY[std::abs(comche.CSORT[position - 1])] >= comche.CKEY[slot]) return false;
+            seen.push_back(slot);
+        }
+        int walked = 0;
+        for (int slot = comche.CLRU, older = 0; slot != 0; older = slot, slot = comche.CNEXT[slot], ++walked) {
+            if (walked == slots || comche.CPREV[slot] != older) return false;
+        }
+        std::ranges::sort(seen);
+        return walked == slots && std::ranges::adjacent_find(seen) == seen.end() && seen.front() == 1 &&
+               seen.back() == slots;
+    }
 
     static int first_word_in_file(int unit, int record) {
         int word = 0;
@@ -85,6 +105,9 @@ TEST_F(Storage, CachedTransfersAgreeWithPlainOnes) {
             } else {
                 BREAD(unit, record, words.data());
                 ASSERT_EQ(words[0], (expected[{unit, record}])) << slots_asked << " slots, step " << step;
+            }
+            if (slots_asked > 0) {
+                ASSERT_TRUE(cache_is_sound()) << slots_asked << " slots, step " << step;
             }
         }
     }
