@@ -23,6 +23,8 @@ TEST_F(Files, TheSearchTakesTheFirstFolderThatHasTheFile) {
         EXPECT_EQ(find_geometry_file("P "), folder / place);
     }
     EXPECT_EQ(find_geometry_file(folder / "two/P"), folder / "two/P.VXM");
+    cfiles.NSRCH = -1;
+    EXPECT_EQ(find_geometry_file("P "), "P.VXM") << "a count below 0 leaves the name as it is";
 }
 
 TEST_F(Files, NamesThatLeadUpAreRefused) {
