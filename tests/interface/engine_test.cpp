@@ -116,6 +116,17 @@ TEST(EngineMessage, CopiesShareOneRecord) {
               std::tuple(72, ZORKVEngineMessage::Warning, "changed", "PART"));
 }
 
+TEST_F(Engine, TheCoreGetsTheDirectoryAndUserCutToTheirFields) {
+    const std::string directory = folder / std::string(300, 'd');
+    const std::string user(50, 'u');
+    engine.SetWorkDirectory(directory);
+    engine.SetCallingUser(user);
+    engine.Run();
+    EXPECT_EQ(BRIDGE.WRKDIR.field(), directory.substr(0, 260));
+    EXPECT_EQ(BRIDGE.USRNAM.field(), user.substr(0, 42));
+    EXPECT_EQ(engine.GetWorkDirectory(), directory);
+}
+
 TEST_F(Engine, ABlankWorkDirectoryFallsBackWithAWarning) {
     // Named after the scratch folder, so that no other test's logs are in the way.
     const std::string user = "blank-" + folder.path().substr(folder.path().rfind('/') + 1);
