@@ -38,7 +38,7 @@ TEST_F(Logs, TimesAndVersionLines) {
 }
 
 TEST_F(Logs, TheEndLinesTellOfAFlaggedRun) {
-    const std::string kEndLine = " End   Time:090507.012";
+    const std::string end_line = " End   Time:090507.012";
     for (const int status : {kRunClean, kRunFlagged}) {
         INIT_KV();
         BRIDGE.STATUS = status;
@@ -48,15 +48,15 @@ TEST_F(Logs, TheEndLinesTellOfAFlaggedRun) {
 
         const std::vector<std::string> errors = lines_of(read_file(folder / "KORVANE.err"));
         if (status == kRunFlagged) {
-            EXPECT_THAT(errors, ElementsAre("  ", " KORVANE:NOTICE:  ERROR FLAG   WAS SET!!!.", "  ", kEndLine));
+            EXPECT_THAT(errors, ElementsAre("  ", " KORVANE:NOTICE:  ERROR FLAG   WAS SET!!!.", "  ", end_line));
         } else {
-            EXPECT_THAT(errors, ElementsAre(kEndLine));
+            EXPECT_THAT(errors, ElementsAre(end_line));
         }
 
         const std::vector<std::string> output = lines_of(read_file(folder / "KORVANE.out"));
         ASSERT_EQ(output.size(), 5u);
         EXPECT_EQ(output[3], "   stnmsg=KORVANE done OK!" + std::string(63, ' ') + '\0' + "<<");
-        EXPECT_EQ(output[4], kEndLine);
+        EXPECT_EQ(output[4], end_line);
     }
 }
 
