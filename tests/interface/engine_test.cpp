@@ -216,7 +216,12 @@ TEST(CInterface, ANewEngineForgetsTheOldSettingsAndNullTextsThrow) {
     ZORKORVAN_InitializeEngine();
     ZORKORVAN_SetProgressCallback(nullptr);
     ZORKORVAN_SetWorkDirectory(folder.path().c_str());
-    EXPECT_THROW(ZORKORVAN_SetWorkDirectory(nullptr), std::logic_error);
+    try {
+        ZORKORVAN_SetWorkDirectory(nullptr);
+        ADD_FAILURE() << "a null directory was taken";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "basic_string: construction from null is not valid");
+    }
     ZORKORVAN_Run();
     ZORKORVAN_CleanupEngine();
     EXPECT_EQ(calls, 0);
