@@ -174,6 +174,16 @@ TEST_F(Storage, PagesAreWrittenBackAndWalked) {
     EXPECT_THAT(counts_over(1024), ElementsAre(512, 512));
     EXPECT_THAT(counts_over(0), ElementsAre(0));
 
+    // The page in memory is neither read again nor written back, though it changed.
+    PT2POS(1, cplate.paging());
+    cplate.AVAIL[2] = -7;
+    cplate.PUDRTY = 1;
+    const Words zeros{};
+    BWRITE(cfiles.MASUNT, cplate.PUFRST, zeros.data());
+    EXPECT_EQ(PT2POS(512, cplate.paging()), 512);
+    EXPECT_EQ(cplate.AVAIL[2], -7);
+    EXPECT_EQ(first_word_in_file(cfiles.MASUNT, cplate.PUFRST), 0);
+
     FRERCE(cplate.paging(), 513, PLRSET);
     for (const auto& [plate, used] : {std::pair{512, 0}, {513, 0}, {514, 514}, {1, 0}}) {
         EXPECT_EQ(cplate.USED[PT2POS(plate, cplate.paging())], used);
