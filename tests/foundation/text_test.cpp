@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
 #include <tuple>
 
 #include "comstr.h"
@@ -49,6 +50,54 @@ TEST(Tokens, BoundsOfAField) {
     EXPECT_EQ(std::tuple(first.start, first.end, cursor), std::tuple(1, 2, 4));
     const TokenBounds beyond = ADVTOK("ab,", ',', cursor);
     EXPECT_EQ(std::tuple(beyond.start, beyond.end, cursor), std::tuple(4, 2, 4));
+}
+
+/// The field rules step by step, on 1-based positions, to hold the routines against.
+TokenBounds field_by_the_rules(const std::string& line, char delimiter, int field) {
+    const auto at = [&](int position) { return line[static_cast<std::size_t>(position - 1)]; };
+    const auto trimmed_length = [&](int length) {
+        while (length > 0 && is_filler(at(length))) --length;
+        return length;
+    };
+    const int length = trimmed_length(static_cast<int>(line.size()));
+    int start = 1;
+    int end = -1;
+    for (int passed = 0; passed < field; ++passed) {
+        start = end + 2;
+        if (start > length) continue;
+        end = length;
+        for (int position = start; position <= length; ++position) {
+            if (at(position) == delimiter) {
+                end = position - 1;
+                break;
+            }
+        }
+    }
+    if (end >= start) {
+        end = trimmed_length(end);
+        while (start <= end && is_filler(at(start))) ++start;
+    }
+    return {start, end};
+}
+
+TEST(Tokens, FieldsFollowTheRulesOnRandomLines) {
+    std::mt19937 random(11);
+    constexpr std::string_view kAlphabet("a,, \t\"\0", 7);
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::string line(random() % 9, ' ');
+        for (char& c : line) c = kAlphabet[random() % kAlphabet.size()];
+        const int field = static_cast<int>(random() % 6) + 1;
+        const TokenBounds expected = field_by_the_rules(line, ',', field);
+        const TokenBounds found = POSTOK(line, ',', field);
+        ASSERT_EQ(std::pair(found.start, found.end), std::pair(expected.start, expected.end))
+            << testing::PrintToString(line) << " field " << field;
+
+        const bool quoted =
+            expected.end > expected.start && line[expected.start - 1] == '"' && line[expected.end - 1] == '"';
+        const bool lone_quote = expected.end == expected.start && line[expected.start - 1] == '"';
+        const int length = expected.end - expected.start + 1 - (quoted ? 2 : 0) - (lone_quote ? 2 : 0);
+        ASSERT_EQ(STRTOK(line, ',', field).length, length) << testing::PrintToString(line) << " field " << field;
+    }
 }
 
 TEST(Tokens, ACursorWalksTheLine) {
