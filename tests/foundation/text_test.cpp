@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 #include <tuple>
 
@@ -80,6 +81,27 @@ TokenBounds field_by_the_rules(const std::string& line, char delimiter, int fiel
     return {start, end};
 }
 
+/// The cursor rules step by step: the bounds of the field at the cursor, which moves past the next delimiter.
+TokenBounds field_at_cursor_by_the_rules(const std::string& line, char delimiter, int& cursor) {
+    const auto at = [&](int position) { return line[static_cast<std::size_t>(position - 1)]; };
+    int last = static_cast<int>(line.size());
+    while (last > 0 && is_filler(at(last))) --last;
+    const int first = std::max(cursor, 1);
+    if (last < first) return {first, first - 2};
+    int next = first;
+    while (next <= last && at(next) != delimiter) ++next;
+    if (next == first) {
+        cursor = first + 1;
+        return {first, first - 1};
+    }
+    int end = next - 1;
+    while (end >= first && is_filler(at(end))) --end;
+    int start = first;
+    while (start <= end && is_filler(at(start))) ++start;
+    cursor = next + 1;
+    return {start, end};
+}
+
 TEST(Tokens, FieldsFollowTheRulesOnRandomLines) {
     std::mt19937 random(11);
     constexpr std::string_view kAlphabet("a,, \t\"\0", 7);
@@ -97,6 +119,16 @@ TEST(Tokens, FieldsFollowTheRulesOnRandomLines) {
         const bool lone_quote = expected.end == expected.start && line[expected.start - 1] == '"';
         const int length = expected.end - expected.start + 1 - (quoted ? 2 : 0) - (lone_quote ? 2 : 0);
         ASSERT_EQ(STRTOK(line, ',', field).length, length) << testing::PrintToString(line) << " field " << field;
+
+        int cursor = static_cast<int>(random() % 3);
+        int expected_cursor = cursor;
+        for (int step = 0; step < 6; ++step) {
+            const TokenBounds by_rules = field_at_cursor_by_the_rules(line, ',', expected_cursor);
+            const TokenBounds walked = ADVTOK(line, ',', cursor);
+            ASSERT_EQ(std::tuple(walked.start, walked.end, cursor),
+                      std::tuple(by_rules.start, by_rules.end, expected_cursor))
+                << testing::PrintToString(line) << " step " << step;
+        }
     }
 }
 
