@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <tuple>
 
@@ -216,6 +217,25 @@ TEST(StringPool, StoresEachTextOnceInOrder) {
     EXPECT_EQ(pooled_text(MODNAM(b)), "\xc2");
     EXPECT_EQ(pooled_text(MODNAM(MODNAM(b))), "\xff");
     EXPECT_EQ(pooled_text(b), "B");
+}
+
+TEST(StringPool, AgreesWithAMapOfTrimmedTexts) {
+    clear_string_pool();
+    std::mt19937 random(5);
+    constexpr std::string_view kAlphabet("aB \t\xe4\0", 6);
+    std::map<std::string, int> numbers;
+    for (int trial = 0; trial < 5000; ++trial) {
+        std::string text(random() % 5, ' ');
+        for (char& c : text) c = kAlphabet[random() % kAlphabet.size()];
+        const std::string kept(trimmed(text));
+        const int number = STR2PS(text);
+        ASSERT_EQ(numbers.try_emplace(kept, number).first->second, number) << testing::PrintToString(text);
+        ASSERT_EQ(PS2STR(number, 8), kept);
+    }
+    ASSERT_EQ(comstr.NSTR, std::ssize(numbers));
+    std::vector<int> in_order;
+    for (const auto& [text, number] : numbers) in_order.push_back(number);  // std::string orders bytes unsigned
+    EXPECT_TRUE(std::ranges::equal(comstr.STRORD, in_order));
 }
 
 TEST(StringPool, Grows) {
