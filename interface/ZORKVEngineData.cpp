@@ -16,6 +16,11 @@ constexpr float kBridgeTestValue = 103.14159f;
 constexpr int kNoCommandLetter = -69;
 constexpr int kRunEnded = -1;
 
+// The progress range is a quarter longer than the estimate. Sheets beyond the estimate creep into that reserve ever
+// more slowly, and together never fill more than a fifth of the estimate.
+constexpr double kRangeOverEstimate = 1.25;
+constexpr double kCreepDivisor = 5;
+
 template <int N>
 void pass(FixedText<N>& field, const std::string& text) {
     ZORKVEngine::Data::SetClearString(field.data(), text.c_str(), N);
@@ -97,7 +102,6 @@ void ZORKVEngine::Data::ResetProgress() {
     bestPercent = 0;
 }
 
-// The range is a quarter longer than the estimate. Sheets beyond the estimate creep into that reserve ever more slowly.
 void ZORKVEngine::Data::UpdateProgress() const {
     const auto callback = progressCallback;
     if (!callback) return;
@@ -109,9 +113,9 @@ void ZORKVEngine::Data::UpdateProgress() const {
     double step = currentStep;
     if (passes >= sheets) {
         const double beyond = passes - sheets;
-        step = to_int((beyond * steps + step) / ((beyond + 1) * steps * 5) * sheets * steps);
+        step = to_int((beyond * steps + step) / ((beyond + 1) * steps * kCreepDivisor) * sheets * steps);
     }
-    callback(to_int(std::min(passes, sheets) * steps + step), to_int(sheets * steps * 5 / 4), bestPercent);
+    callback(to_int(std::min(passes, sheets) * steps + step), to_int(sheets * steps * kRangeOverEstimate), bestPercent);
 }
 
 extern "C" int korvane::OnKVMsg() {

@@ -1,5 +1,7 @@
 #include "foundation/files/files.h"
 
+#include <filesystem>
+
 #include "BRIDGE.h"
 #include "WARNIN.h"
 #include "cfiles.h"
@@ -21,6 +23,8 @@ TEST_F(Files, TheSearchTakesTheFirstFolderThatHasTheFile) {
         EXPECT_EQ(find_geometry_file("P "), folder / place);
     }
     EXPECT_EQ(find_geometry_file(folder / "two/P"), folder / "two/P.VXM");
+    cfiles.NSRCH = -1;
+    EXPECT_EQ(find_geometry_file("P "), "P.VXM") << "a count below 0 leaves the name as it is";
 }
 
 TEST_F(Files, NamesThatLeadUpAreRefused) {
@@ -58,6 +62,16 @@ TEST_F(Files, DeletingSucceedsWhereAFileCouldBeMade) {
 
 TEST_F(Files, TheHostsNamesAndTheirFallBacks) {
     EXPECT_EQ(GETWKD(), folder / "workdir.DIR");
+    {
+        // A work directory file in the current directory comes first.
+        ScratchFolder current;
+        write_file(current / "workdir.DIR", "");
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(current.path());
+        const std::string found = GETWKD();
+        std::filesystem::current_path(previous);
+        EXPECT_EQ(found, "workdir.DIR");
+    }
     EXPECT_EQ(GETERR("RUN"), "RUN.ERR");
     BRIDGE.USRNAM = "A B";
     EXPECT_EQ(GETERR("RUN"), folder / "RUN.A B.ERR");
@@ -67,6 +81,7 @@ TEST_F(Files, TheHostsNamesAndTheirFallBacks) {
     EXPECT_EQ(GETTMP(), "/tmp");
     EXPECT_EQ(BRIDGE.STNMSG.trimmed(), "GETTMP: defaulting to /tmp");
     EXPECT_EQ(GETEXE(), ".");
+    EXPECT_EQ(BRIDGE.STNMSG.trimmed(), "GETEXE: defaulting to \".\"");
     EXPECT_TRUE(WARNIN.WARNFL);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "support/scratch.h"
 
 namespace korvane::test {
@@ -23,6 +25,16 @@ TEST_F(Sorting, SearchesGiveTheMatchOrThePlaceToInsert) {
     EXPECT_EQ(CBNSRC("AC", texts), 3);
     EXPECT_EQ(IN60("AB  ", texts), 2);
     EXPECT_EQ(ININT(7, std::vector{1, 2}), 0);
+}
+
+TEST_F(Sorting, SwapsExchangeTheirTwoValues) {
+    int16_t short_a = -2, short_b = 300;
+    SWAPI2(short_a, short_b);
+    int a = 1, b = 70000;
+    SWAPI(a, b);
+    float x = 0.5f, y = -3;
+    SWAPRL(x, y);
+    EXPECT_EQ(std::tuple(short_a, short_b, a, b, x, y), std::tuple(300, -2, 70000, 1, -3.0f, 0.5f));
 }
 
 TEST_F(Sorting, RealsWithinToleranceAreOrderedByTheIntegers) {

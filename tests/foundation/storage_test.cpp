@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <random>
@@ -29,6 +31,24 @@ protected:
         IDRIVE();
     }
     ~Storage() override { close_unit(kCacheUnit, Disposal::Delete); }
+
+    /// The index holds every slot once, by ascending key; the recency list runs through every slot, both ways.
+    static bool cache_is_sound() {
+        const int slots = cfiles.CACHSZ;
+        std::vector<int> seen;
+        for (int position = 1; position <= slots; ++position) {
+            const int slot = std::abs(comche.CSORT[position]);
+            if (position > 1 && comche.CKEY[std::abs(comche.CSORT[position - 1])] >= comche.CKEY[slot]) return false;
+            seen.push_back(slot);
+        }
+        int walked = 0;
+        for (int slot = comche.CLRU, older = 0; slot != 0; older = slot, slot = comche.CNEXT[slot], ++walked) {
+            if (walked == slots || comche.CPREV[slot] != older) return false;
+        }
+        std::ranges::sort(seen);
+        return walked == slots && std::ranges::adjacent_find(seen) == seen.end() && seen.front() == 1 &&
+               seen.back() == slots;
+    }
 
     static int first_word_in_file(int unit, int record) {
         int word = 0;
@@ -86,6 +106,9 @@ TEST_F(Storage, CachedTransfersAgreeWithPlainOnes) {
                 BREAD(unit, record, words.data());
                 ASSERT_EQ(words[0], (expected[{unit, record}])) << slots_asked << " slots, step " << step;
             }
+            if (slots_asked > 0) {
+                ASSERT_TRUE(cache_is_sound()) << slots_asked << " slots, step " << step;
+            }
         }
     }
     EXPECT_FALSE(WARNIN.ERRFLG);
@@ -107,6 +130,12 @@ TEST_F(Storage, PackedStreamsFollowStepsAndLinks) {
         std::iota(words.begin(), words.end(), record * 1000);
         words.back() = record == 1 ? 5 : 0;
         BWRITE(cfiles.MASUNT, record, words.data(), kRecordBytes, 2);
+    }
+    for (const auto& [step, next] : {std::pair{2, 3}, {0, 1}, {-1, 1}}) {
+        int record = 1;
+        EXPECT_EQ(BREAD(cfiles.MASUNT, record, words.data(), kRecordBytes, step), step);
+        EXPECT_EQ(record, next) << "step " << step;
+        EXPECT_EQ(words[0], 1000);
     }
     std::array<int, 3> taken{};
     const auto near_the_end_of_record_1 = [&](PackedStream::Mode mode) {
@@ -144,6 +173,16 @@ TEST_F(Storage, PagesAreWrittenBackAndWalked) {
     EXPECT_THAT(counts_over(1025), ElementsAre(512, 512, 1));
     EXPECT_THAT(counts_over(1024), ElementsAre(512, 512));
     EXPECT_THAT(counts_over(0), ElementsAre(0));
+
+    // The page in memory is neither read again nor written back, though it changed.
+    PT2POS(1, cplate.paging());
+    cplate.AVAIL[2] = -7;
+    cplate.PUDRTY = 1;
+    const Words zeros{};
+    BWRITE(cfiles.MASUNT, cplate.PUFRST, zeros.data());
+    EXPECT_EQ(PT2POS(512, cplate.paging()), 512);
+    EXPECT_EQ(cplate.AVAIL[2], -7);
+    EXPECT_EQ(first_word_in_file(cfiles.MASUNT, cplate.PUFRST), 0);
 
     FRERCE(cplate.paging(), 513, PLRSET);
     for (const auto& [plate, used] : {std::pair{512, 0}, {513, 0}, {514, 514}, {1, 0}}) {

@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+#include <tuple>
+
 #include "comstr.h"
 #include "foundation/text/string_pool.h"
 
@@ -27,6 +32,105 @@ TEST(Tokens, FieldsAreStrippedAndUnquoted) {
     EXPECT_EQ(NUMTOK("a, ", ','), 2);
     EXPECT_EQ(NUMTOK(" \t", ','), 1);
     EXPECT_EQ(NUMTOK("a b  ", ' '), 2);
+}
+
+TEST(Tokens, BoundsOfAField) {
+    const struct {
+        const char* line;
+        int field;
+        int start;
+        int end;
+    } cases[] = {
+        {"a,,b", 2, 3, 2}, {"a,,b", 4, 6, 4}, {"a, \t,b", 2, 3, 2}, {" x ,y", 1, 2, 2}, {"a,", 2, 3, 1}, {"", 1, 1, -1},
+    };
+    for (const auto& [line, field, start, end] : cases) {
+        const TokenBounds bounds = POSTOK(line, ',', field);
+        EXPECT_EQ(std::pair(bounds.start, bounds.end), std::pair(start, end)) << line << " field " << field;
+    }
+    int cursor = 0;
+    const TokenBounds first = ADVTOK("ab,", ',', cursor);
+    EXPECT_EQ(std::tuple(first.start, first.end, cursor), std::tuple(1, 2, 4));
+    const TokenBounds beyond = ADVTOK("ab,", ',', cursor);
+    EXPECT_EQ(std::tuple(beyond.start, beyond.end, cursor), std::tuple(4, 2, 4));
+}
+
+/// The field rules step by step, on 1-based positions, to hold the routines against.
+TokenBounds field_by_the_rules(const std::string& line, char delimiter, int field) {
+    const auto at = [&](int position) { return line[static_cast<std::size_t>(position - 1)]; };
+    const auto trimmed_length = [&](int length) {
+        while (length > 0 && is_filler(at(length))) --length;
+        return length;
+    };
+    const int length = trimmed_length(static_cast<int>(line.size()));
+    int start = 1;
+    int end = -1;
+    for (int passed = 0; passed < field; ++passed) {
+        start = end + 2;
+        if (start > length) continue;
+        end = length;
+        for (int position = start; position <= length; ++position) {
+            if (at(position) == delimiter) {
+                end = position - 1;
+                break;
+            }
+        }
+    }
+    if (end >= start) {
+        end = trimmed_length(end);
+        while (start <= end && is_filler(at(start))) ++start;
+    }
+    return {start, end};
+}
+
+/// The cursor rules step by step: the bounds of the field at the cursor, which moves past the next delimiter.
+TokenBounds field_at_cursor_by_the_rules(const std::string& line, char delimiter, int& cursor) {
+    const auto at = [&](int position) { return line[static_cast<std::size_t>(position - 1)]; };
+    int last = static_cast<int>(line.size());
+    while (last > 0 && is_filler(at(last))) --last;
+    const int first = std::max(cursor, 1);
+    if (last < first) return {first, first - 2};
+    int next = first;
+    while (next <= last && at(next) != delimiter) ++next;
+    if (next == first) {
+        cursor = first + 1;
+        return {first, first - 1};
+    }
+    int end = next - 1;
+    while (end >= first && is_filler(at(end))) --end;
+    int start = first;
+    while (start <= end && is_filler(at(start))) ++start;
+    cursor = next + 1;
+    return {start, end};
+}
+
+TEST(Tokens, FieldsFollowTheRulesOnRandomLines) {
+    std::mt19937 random(11);
+    constexpr std::string_view kAlphabet("a,, \t\"\0", 7);
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::string line(random() % 9, ' ');
+        for (char& c : line) c = kAlphabet[random() % kAlphabet.size()];
+        const int field = static_cast<int>(random() % 6) + 1;
+        const TokenBounds expected = field_by_the_rules(line, ',', field);
+        const TokenBounds found = POSTOK(line, ',', field);
+        ASSERT_EQ(std::pair(found.start, found.end), std::pair(expected.start, expected.end))
+            << testing::PrintToString(line) << " field " << field;
+
+        const bool quoted =
+            expected.end > expected.start && line[expected.start - 1] == '"' && line[expected.end - 1] == '"';
+        const bool lone_quote = expected.end == expected.start && line[expected.start - 1] == '"';
+        const int length = expected.end - expected.start + 1 - (quoted ? 2 : 0) - (lone_quote ? 2 : 0);
+        ASSERT_EQ(STRTOK(line, ',', field).length, length) << testing::PrintToString(line) << " field " << field;
+
+        int cursor = static_cast<int>(random() % 3);
+        int expected_cursor = cursor;
+        for (int step = 0; step < 6; ++step) {
+            const TokenBounds by_rules = field_at_cursor_by_the_rules(line, ',', expected_cursor);
+            const TokenBounds walked = ADVTOK(line, ',', cursor);
+            ASSERT_EQ(std::tuple(walked.start, walked.end, cursor),
+                      std::tuple(by_rules.start, by_rules.end, expected_cursor))
+                << testing::PrintToString(line) << " step " << step;
+        }
+    }
 }
 
 TEST(Tokens, ACursorWalksTheLine) {
@@ -71,6 +175,31 @@ TEST(Texts, NumbersAsShortTexts) {
     EXPECT_EQ(FLOOR(7.9f, 2), 6.0f);
 }
 
+TEST(Texts, ComparisonsAndNames) {
+    EXPECT_EQ(STREQU("AB  ", "AB"), 0);
+    EXPECT_EQ(STREQU("AC", "AB"), 2);
+    EXPECT_EQ(STREQU("A", "\xe4"), -1) << "codes compare unsigned";
+    EXPECT_EQ(STREQU("ABC", "AB"), 3);
+    EXPECT_EQ(STREQU("A", "AB"), -3);
+    EXPECT_EQ(RINDEX("A.B.C", "."), 4);
+    EXPECT_EQ(RINDEX("ABC", ""), 0);
+    EXPECT_EQ(RINDEX("AB", "ABC"), 0);
+    EXPECT_EQ(UPCSTR("ab\xe4z1 "), "AB\xe4Z1 ");
+
+    for (const auto& [name, strip, stair, remnant] : {std::tuple("STR1", true, false, false),
+                                                      {"str9", true, false, false},
+                                                      {"stp9", false, true, false},
+                                                      {"STPX", false, true, false},
+                                                      {"Str1", false, false, true},
+                                                      {"R12", false, false, true},
+                                                      {" \t", false, false, false}}) {
+        EXPECT_EQ(std::tuple(STRSTR(name), STRSTP(name), REMNAM(name)), std::tuple(strip, stair, remnant)) << name;
+    }
+    for (int kind = -1; kind <= 9; ++kind) EXPECT_EQ(NSTING(kind), kind == 0 || kind == 1 || kind == 7 || kind == 8);
+    static_assert(!ITRNAL());
+    LGINTR();
+}
+
 TEST(StringPool, StoresEachTextOnceInOrder) {
     clear_string_pool();
     const int b = STR2PS("B");
@@ -88,6 +217,25 @@ TEST(StringPool, StoresEachTextOnceInOrder) {
     EXPECT_EQ(pooled_text(MODNAM(b)), "\xc2");
     EXPECT_EQ(pooled_text(MODNAM(MODNAM(b))), "\xff");
     EXPECT_EQ(pooled_text(b), "B");
+}
+
+TEST(StringPool, AgreesWithAMapOfTrimmedTexts) {
+    clear_string_pool();
+    std::mt19937 random(5);
+    constexpr std::string_view kAlphabet("aB \t\xe4\0", 6);
+    std::map<std::string, int> numbers;
+    for (int trial = 0; trial < 5000; ++trial) {
+        std::string text(random() % 5, ' ');
+        for (char& c : text) c = kAlphabet[random() % kAlphabet.size()];
+        const std::string kept(trimmed(text));
+        const int number = STR2PS(text);
+        ASSERT_EQ(numbers.try_emplace(kept, number).first->second, number) << testing::PrintToString(text);
+        ASSERT_EQ(PS2STR(number, 8), kept);
+    }
+    ASSERT_EQ(comstr.NSTR, std::ssize(numbers));
+    std::vector<int> in_order;
+    for (const auto& [text, number] : numbers) in_order.push_back(number);  // std::string orders bytes unsigned
+    EXPECT_TRUE(std::ranges::equal(comstr.STRORD, in_order));
 }
 
 TEST(StringPool, Grows) {

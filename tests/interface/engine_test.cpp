@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "WARNIN.h"
+#include "ZORKVEngineMessagePrivate.h"
 #include "ZORKorvane.h"
 #include "cfiles.h"
 #include "commio.h"
@@ -87,6 +88,72 @@ TEST_F(Engine, AnErrorLogThatCannotOpenIsToldToTheHost) {
     }
 }
 
+TEST_F(Engine, SettingsAreKeptAsGiven) {
+    const ZORKVEngine& seen = engine;
+    EXPECT_EQ(std::tuple(seen.GetWorkDirectory(), seen.GetCallingProgram(), seen.IsMetric(),
+                         seen.IsMaterialGrainEnabled(), engine.GetSheetEstimate(), seen.GetSheetSteps()),
+              std::tuple(folder.path(), "", true, false, 1, 30));
+    engine.SetWorkDirectory("elsewhere");
+    engine.SetCallingProgram("PLANNER");
+    engine.SetMetric(false);
+    engine.EnableMaterialGrain(true);
+    engine.SetSheetEstimate(4);
+    engine.SetSheetSteps(12);
+    EXPECT_EQ(std::tuple(seen.GetWorkDirectory(), seen.GetCallingProgram(), seen.IsMetric(),
+                         seen.IsMaterialGrainEnabled(), engine.GetSheetEstimate(), seen.GetSheetSteps()),
+              std::tuple("elsewhere", "PLANNER", false, true, 4, 12));
+}
+
+TEST(EngineMessage, CopiesShareOneRecord) {
+    const ZORKVEngineMessage first(72, ZORKVEngineMessage::Warning, "text", "PART");
+    ZORKVEngineMessage second;
+    EXPECT_EQ(std::tuple(second.GetCode(), second.GetMessage(), second.GetPartName()), std::tuple(-1, "", ""));
+    second = first;
+    second = *&second;
+    first.d_func()->SetMessage("changed");
+    EXPECT_EQ(second.d_func(), first.d_func());
+    EXPECT_EQ(std::tuple(second.GetCode(), second.GetType(), second.GetMessage(), second.GetPartName()),
+              std::tuple(72, ZORKVEngineMessage::Warning, "changed", "PART"));
+}
+
+TEST_F(Engine, TheCoreGetsTheDirectoryAndUserCutToTheirFields) {
+    const std::string directory = folder / std::string(300, 'd');
+    const std::string user(50, 'u');
+    engine.SetWorkDirectory(directory);
+    engine.SetCallingUser(user);
+    engine.Run();
+    EXPECT_EQ(BRIDGE.WRKDIR.field(), directory.substr(0, 260));
+    EXPECT_EQ(BRIDGE.USRNAM.field(), user.substr(0, 42));
+    EXPECT_EQ(engine.GetWorkDirectory(), directory);
+}
+
+TEST_F(Engine, ABlankWorkDirectoryFallsBackWithAWarning) {
+    // Named after the scratch folder, so that no other test's logs are in the way.
+    const std::string user = "blank-" + folder.path().substr(folder.path().rfind('/') + 1);
+    const std::string logs = "/tmp/KORVANE." + user;
+    engine.SetWorkDirectory("");
+    engine.SetCallingUser(user);
+    engine.Run();
+    const std::string error_log = read_file(logs + ".err");
+    delete_file(logs + ".err");
+    delete_file(logs + ".out");
+
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(std::pair(messages[0].GetMessage(), messages[0].GetType()),
+              std::pair(std::string("GETFTD: defaulting to /tmp"), ZORKVEngineMessage::Info));
+    EXPECT_EQ(messages[1].GetType(), ZORKVEngineMessage::Warning);
+    EXPECT_THAT(error_log, HasSubstr("ERROR: CAN NOT OPEN WORK DIRECTORY FILE:/tmp/workdir." + user));
+}
+
+TEST_F(Engine, AnOutputLogThatCannotOpenIsOnlyNoted) {
+    write_file(folder / "KORVANE.ANNA.out/in the way", "");
+    engine.Run();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_THAT(messages.back().GetMessage(), StartsWith("KORVANE done OK! "));
+    EXPECT_THAT(read_file(folder / "KORVANE.ANNA.err"),
+                HasSubstr(" couldnt open stdout file =>" + folder / "KORVANE.ANNA.out" + "<="));
+}
+
 TEST_F(Engine, AnExceptionFromACallbackEndsTheRunCleanly) {
     engine.SetMessageCallback([](const ZORKVEngineMessage&) { throw std::runtime_error("from the host"); });
     EXPECT_THROW(engine.Run(), std::runtime_error);
@@ -149,7 +216,12 @@ TEST(CInterface, ANewEngineForgetsTheOldSettingsAndNullTextsThrow) {
     ZORKORVAN_InitializeEngine();
     ZORKORVAN_SetProgressCallback(nullptr);
     ZORKORVAN_SetWorkDirectory(folder.path().c_str());
-    EXPECT_THROW(ZORKORVAN_SetWorkDirectory(nullptr), std::logic_error);
+    try {
+        ZORKORVAN_SetWorkDirectory(nullptr);
+        ADD_FAILURE() << "a null directory was taken";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "basic_string: construction from null is not valid");
+    }
     ZORKORVAN_Run();
     ZORKORVAN_CleanupEngine();
     EXPECT_EQ(calls, 0);

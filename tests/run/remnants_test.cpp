@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+#include <set>
+
 #include "WARNIN.h"
 #include "cfiles.h"
 #include "platform/units.h"
@@ -45,6 +48,26 @@ TEST_F(Remnants, InventoryNumbersJoinTheTakenRuns) {
     for (const auto& [inventory, expected] : cases) EXPECT_EQ(after_merging(start, inventory), expected) << inventory;
     EXPECT_EQ(after_merging({0, 500, 502, 10000}, "CON-501"), (Bounds{0, 10000}));
     EXPECT_EQ(after_merging({5, 9}, "CON-2\nCON-20"), (Bounds{2, 2, 5, 9, 20, 20}));
+}
+
+TEST_F(Remnants, BoundsAreTheRunsOfEveryNumberTaken) {
+    std::mt19937 random(3);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::set<int> taken = {0, 500, 10000};
+        for (int number = 1; number < 500; ++number) taken.insert(number);
+        std::string inventory;
+        for (int line = 0; line < 60; ++line) {
+            const int number = 450 + static_cast<int>(random() % 200);
+            taken.insert(number);
+            inventory += concat("CON-", std::to_string(number), "\n");
+        }
+        Bounds runs;
+        for (const int number : taken) {
+            if (runs.empty() || number != runs.back() + 1) runs.insert(runs.end(), {number, number});
+            runs.back() = number;
+        }
+        ASSERT_EQ(after_merging({0, 500, 10000, 10000}, inventory), runs) << inventory;
+    }
 }
 
 TEST_F(Remnants, AFullTableWidensTheNearerRun) {

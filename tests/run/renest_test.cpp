@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "WARNIN.h"
 #include "input/geometry_file/geometry_file.h"
 #include "nstext.h"
@@ -117,15 +119,23 @@ TEST_F(Renest, FailuresAreErrors) {
     IRCLEN();
     cfiles.RNSFIL = folder / "NO LIST";
     IRNEST();
+    write_file(folder / "old_jobs/INFORDER7.DAT", "");
+    IRCLEN();
+    write_file(folder / "old_jobs/INFORDER7.DAT", "line\n");
+    std::filesystem::remove_all(folder / "old_jobs/PLTORDER7.DAT");
+    IRCLEN();
 
     const std::string jobs = folder / "old_jobs/";
     const std::vector<std::string> log = lines_of(error_log());
-    EXPECT_THAT(std::span(log).last(6), ElementsAre(" IRNEST:CAN NOT OPEN RENEST VXM FILE:" + jobs + "ORDER7_001.VXM",
-                                                    " IRNEST:CAN NOT OPEN INF FILE:" + jobs + "INFORDER7.DAT",
-                                                    " IRNEST:CAN NOT READ RENEST VXM FILE:" + jobs + "ORDER7_001.VXM",
-                                                    " IRNEST:CAN NOT DELETE PLATE FILE:" + jobs + "PLTORDER7.DAT",
-                                                    " IRCLEN:CAN NOT DELETE PLT FILE:" + jobs + "PLTORDER7.DAT",
-                                                    " IRNEST:CAN NOT OPEN RENEST LIST FILE:" + folder / "NO LIST"));
+    EXPECT_THAT(std::span(log).last(2), ElementsAre(" IRCLEN:CAN NOT READ INF FILE:" + jobs + "INFORDER7.DAT",
+                                                    " IRCLEN:CAN NOT OPEN RENEST LIST FILE:" + folder / "NO LIST"));
+    EXPECT_THAT(std::span(log).first(log.size() - 2).last(6),
+                ElementsAre(" IRNEST:CAN NOT OPEN RENEST VXM FILE:" + jobs + "ORDER7_001.VXM",
+                            " IRNEST:CAN NOT OPEN INF FILE:" + jobs + "INFORDER7.DAT",
+                            " IRNEST:CAN NOT READ RENEST VXM FILE:" + jobs + "ORDER7_001.VXM",
+                            " IRNEST:CAN NOT DELETE PLATE FILE:" + jobs + "PLTORDER7.DAT",
+                            " IRCLEN:CAN NOT DELETE PLT FILE:" + jobs + "PLTORDER7.DAT",
+                            " IRNEST:CAN NOT OPEN RENEST LIST FILE:" + folder / "NO LIST"));
 }
 
 }  // namespace

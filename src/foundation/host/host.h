@@ -32,9 +32,11 @@ inline constexpr char kEndStackLevelLetter = 's';
 inline constexpr char kEndTorchLevelLetter = 't';
 inline constexpr char kFinishLetter = 'x';
 
-/// Puts a one-line text into `BRIDGE.STNMSG`. A NUL in column 80 ends it for a C host.
+/// A host line is as long as this: a NUL here ends it for a C host.
+inline constexpr int kTerminatorColumn = 80;
+
+/// Puts a one-line text into `BRIDGE.STNMSG`, with a NUL in `kTerminatorColumn`.
 inline void set_host_line(std::string_view text) {
-    constexpr int kTerminatorColumn = 80;
     BRIDGE.STNMSG = text;
     BRIDGE.STNMSG[kTerminatorColumn] = '\0';
 }

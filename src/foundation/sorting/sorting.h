@@ -55,6 +55,7 @@ int CBNSRC(std::string_view key, View<const std::string> ascending);
 int ININT(int key, View<const int> entries);
 int IN60(std::string_view key, View<const std::string> entries);
 
+/// Exchanges two values: 16-bit integers, integers or reals.
 inline void SWAPI2(int16_t& a, int16_t& b) { std::swap(a, b); }
 inline void SWAPI(int& a, int& b) { std::swap(a, b); }
 inline void SWAPRL(float& a, float& b) { std::swap(a, b); }

@@ -41,7 +41,8 @@ std::string PS2STR(int number, int width) {
 
 int MODNAM(int number) {
     constexpr unsigned char kHighBit = 0x80;
-    FixedText<256> name;
+    constexpr int kNameField = 256;
+    FixedText<kNameField> name;
     PS2STR(number, name);
     const auto first = static_cast<unsigned char>(name[1]);
     name[1] = static_cast<char>(first & kHighBit ? 0xFF : first | kHighBit);

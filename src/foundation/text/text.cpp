@@ -7,19 +7,29 @@
 #include "platform/formats.h"
 
 namespace korvane {
+namespace {
 
-std::string INTSTR(int value) { return std::string(stripped(format_i(value, 8))); }
+// The short texts are written as I8, F16.4 and F8.2 and then lose their blanks.
+constexpr int kIntegerWidth = 8;
+constexpr int kRealWidth = 16;
+constexpr int kRealDecimals = 4;
+constexpr int kHoursWidth = 8;
+constexpr int kHoursDecimals = 2;
+
+}  // namespace
+
+std::string INTSTR(int value) { return std::string(stripped(format_i(value, kIntegerWidth))); }
 
 std::string RELSTR(float value) {
     constexpr float kSmallestShown = 5e-5f;
     if (std::abs(value) < kSmallestShown) return "0.";
-    std::string text(stripped(format_f(value, 16, 4)));
+    std::string text(stripped(format_f(value, kRealWidth, kRealDecimals)));
     if (text.find('.') != std::string::npos) text.erase(text.find_last_not_of('0') + 1);
     return text;
 }
 
 FixedText<5> GETHRS(float hours) {
-    const std::string text = format_f(hours, 8, 2);
+    const std::string text = format_f(hours, kHoursWidth, kHoursDecimals);
     return FixedText<5>(text.substr(text.find_first_not_of(" 0")));
 }
 

@@ -37,6 +37,7 @@ int NUMTOK(std::string_view line, char delimiter) {
     return 1 + static_cast<int>(std::ranges::count(trimmed(line), delimiter));
 }
 
+/// Where a field of the line lies, without its filler; its end is below its start when it is empty or missing.
 TokenBounds POSTOK(std::string_view line, char delimiter, int field) {
     line = trimmed(line);
     TokenBounds bounds{1, -1};
@@ -48,6 +49,7 @@ TokenBounds POSTOK(std::string_view line, char delimiter, int field) {
     return without_filler(line, bounds);
 }
 
+/// A field of the line, without its filler and without one pair of enclosing quotes.
 Token STRTOK(std::string_view line, char delimiter, int field) {
     return unquoted(line, POSTOK(line, delimiter, field));
 }

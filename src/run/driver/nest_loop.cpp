@@ -26,7 +26,6 @@ constexpr int kHighestSequence = 5;
 constexpr int kHighestRectangleSequence = 8;
 
 void announce_nest(std::string_view nest) {
-    constexpr int kTerminatorColumn = 80;
     BRIDGE.BATFIL = nest;
     BRIDGE.BATFIL[LENS(nest) + 1] = '\0';
     BRIDGE.BATFIL[kTerminatorColumn] = '\0';

@@ -14,7 +14,6 @@ constexpr int kErrorLogUnit = 50;
 constexpr int kOutputLogUnit = 56;
 constexpr std::size_t kProgramIdLength = 8;
 constexpr std::size_t kLongestLogPath = 260;
-constexpr int kHostLineLength = 80;
 
 std::string log_path(std::string_view extension) {
     return path_in(GETFTD(), concat(with_user(prg_id.PRGID.trimmed()), extension));
@@ -57,7 +56,7 @@ void check_logs() {
 }
 
 void KILL_KV() {
-    log_end_block(kHostLineLength);
+    log_end_block(kTerminatorColumn);
     if (BRIDGE.STATUS == kRunFlagged) {
         log_line(" ");
         log_line("KORVANE:NOTICE:  ERROR FLAG   WAS SET!!!.");
