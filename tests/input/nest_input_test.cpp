@@ -547,6 +547,21 @@ TEST_F(NestInput, AnglesStaySmallEnoughToStepThrough) {
     EXPECT_THAT((std::array{ckits.DEVIAT[1], ckits.INCRMT[1]}), ElementsAre(-180, 5));
 }
 
+TEST_F(NestInput, TheNestsLargestDeviationBoundsAPartsTurnEitherWay) {
+    const struct {
+        float largest;
+        const char* deviation;
+        float taken;
+    } cases[] = {{0, "30", 0},   {0, "-30", 0}, {20, "-30", -20}, {20, "-10", -10},
+                 {20, "15", 15}, {-20, "5", 5}, {-20, "0", 0}};
+    for (const auto& [largest, deviation, taken] : cases) {
+        SCOPED_TRACE(concat(RELSTR(largest), " ", deviation));
+        job.set("PartDeviation", largest);
+        read_part({{"Deviation", deviation}});
+        EXPECT_FLOAT_EQ(ckits.DEVIAT[1], taken);
+    }
+}
+
 TEST_F(NestInput, AnIncrementTooFineForItsRangeIsRaised) {
     const struct {
         const char *deviation, *increment;

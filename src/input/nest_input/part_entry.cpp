@@ -176,7 +176,10 @@ private:
     }
 
     void take_angle_range() {
-        ckits.DEVIAT[slot_] = std::max(std::min(real(kDeviation), cinfrm.PRTDEV), -kLargestDeviation);
+        // The part turns as far either way whatever the sign, so the nest's largest deviation bounds the size.
+        const float deviation = real(kDeviation);
+        const float largest = std::min(std::abs(cinfrm.PRTDEV), kLargestDeviation);
+        ckits.DEVIAT[slot_] = std::copysign(std::min(std::abs(deviation), largest), deviation);
         const float increment = std::max(real(kIncrement), cinfrm.PRTINC);
         ckits.INCRMT[slot_] = increment < const_.TOL ? 1.0f : increment;
 
