@@ -19,7 +19,7 @@ constexpr int16_t kSquare = 2;
 constexpr int16_t kTwoShapes = 3;
 constexpr int16_t kTextFirst = 4;
 constexpr int16_t kFrameHole = 1;
-enum Plate : int16_t { kPlain = 1, kInARow, kInColumns, kWordOnly, kSideBySide };
+enum Plate : int16_t { kPlain = 1, kInARow, kInColumns, kWordOnly, kSideBySide, kShaped };
 
 class Rewriting : public ::testing::Test {
 protected:
@@ -35,6 +35,8 @@ protected:
         for (const char* comment : {"", "STACK:4:1:25", "STACK:2:3:10:20:100", "STACK", "STACK:3:0:0"}) {
             job.add_plate(concat("P", comment), 1000, 500, 9).set("Comment", comment);
         }
+        // An L of 3125, which lacks 1875 of its box of 100 by 50.
+        job.add_remnant("CON-0042", polygon({{0, 0}, {0, 50}, {25, 50}, {25, 25}, {100, 25}, {100, 0}}));
         EXPECT_TRUE(job.load());
     }
 
@@ -152,6 +154,22 @@ TEST_F(Rewriting, ACombinedSheetIsRatedAnewAndTakesNoForeignNest) {
     EXPECT_THAT(column(sheets[1], &StoredPick::position), ElementsAre(Point{5, 40}));
     EXPECT_EQ(cpick.PSPLAT[cfiles.BSTSLT], 6);
     EXPECT_EQ(cpick.PSPVAL[cfiles.BSTSLT], 8 * 500000);
+}
+
+TEST_F(Rewriting, ASheetOfAShapedPlateCountsOnlyTheRemnantThatThePlateHas) {
+    // The strip of 1000 beyond a nest 80 long lies in what the plate lacks of its box.
+    cinfrm.FRAME = cinfrm.SEPAR = 0;
+    cinfrm.MINRML = cinfrm.MINRMW = 10;
+    cinfrm.MINRMA = 100;
+    StoredNest shaped = nest(kShaped, 1, {{kSquare, 1, {80, 50, 0, 0}, {0, 0}, 0, 0, 0, 0}});
+    shaped.tail.NRAREA = shaped.tail.NRWSUM = 2500;
+    const std::vector<StoredNest> sheets = rewritten(REPAKP, {shaped});
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].tail.NRREM, kStripRemnant);
+    EXPECT_EQ(sheets[0].tail.NRBOX, (Box{100, 50, 80, 0}));
+    EXPECT_THAT(sheets[0].tail.NRMERT, FloatEq(2500.0f / 3125));
+    EXPECT_EQ(cpick.PSSUM1[cfiles.BSTSLT], 0);
+    EXPECT_EQ(cpick.PSPVAL[cfiles.BSTSLT], 3125);
 }
 
 }  // namespace

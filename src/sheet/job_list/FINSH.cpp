@@ -22,11 +22,16 @@ constexpr int kFirstUniformSource = 17;
 
 constexpr int kListStatus = -1;
 
-// The measures of the list, in rows.
+// The measures of the list, in row steps.
 constexpr float kLetterHeight = 0.8f;  ///< of the letters
 constexpr float kRowDistance = 1.5f;   ///< from one row to the next
-constexpr float kListDepth = 3;        ///< of the first row below the sheet
-constexpr int kRowsPerLength = 20;     ///< of the sheet that its length counts for
+
+/// In dimension text heights: how far below the sheet the first row stands.
+constexpr float kListDepth = 3;
+
+/// Entries that a row of the list holds for each dimension text height of the sheet's length. A crowded list beside
+/// a sheet narrower than its length over this takes a row step of a third of the sheet's width.
+constexpr int kEntriesPerHeight = 20;
 constexpr Attributes kListText{13, 1, kDrawingKind};
 
 /// What the plate's comment adds to the length of a strip's last entry.
@@ -87,9 +92,9 @@ int uniform_width() {
 float row_step(const Box& sheet) {
     const float step = dimens.DIMHGT;
     const int64_t capacity =
-        std::max<int64_t>(1, int64_t{to_int(sheet.length() / step * kRowsPerLength)} * to_int(sheet.width() / step));
+        std::max<int64_t>(1, int64_t{to_int(sheet.length() / step * kEntriesPerHeight)} * to_int(sheet.width() / step));
     if (dimens.NJOB() <= capacity) return step;
-    if (sheet.width() < sheet.length() / kRowsPerLength) return sheet.width() / 3;
+    if (sheet.width() < sheet.length() / kEntriesPerHeight) return sheet.width() / 3;
     const int64_t whole_loads = dimens.NJOB() / capacity;
     return step / static_cast<float>(whole_loads);
 }

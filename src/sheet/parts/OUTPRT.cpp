@@ -21,7 +21,7 @@ constexpr int kPartExtensionWords = 15;
 constexpr int kFirstCopyWord = 8;  ///< `boltmp.EWORD4` of a torch copy, less its head's number
 constexpr int kVariedSpacingWord = 15;
 
-/// Appends a pooled name as the word 12 and then its first 12 characters, four to a word.
+/// Appends a pooled name: the count 12, then its first 12 characters, four to a word.
 void PAKNAM(ExtensionWords& words, int name) {
     constexpr int kCharacters = 12;
     words.integer(kCharacters).text(pooled_text(name), kCharacters);

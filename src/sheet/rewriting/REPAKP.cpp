@@ -73,8 +73,10 @@ void PRTPAK(CombinedSheet& sheet, const StoredNest& nest) {
     add_totals(sheet.tail, nest.tail);
 }
 
+/// The sheet's remnant, whose area counts only what a shaped plate has of it, as the nest's commit counted it.
 Remnant remnant_of(const CombinedSheet& sheet) {
     Remnant remnant = MAKREM(sheet.PGBOX, sheet.tail.NRPLAT);
+    remnant.area = remnant_area_on_plate(plate_slot(sheet.tail.NRPLAT), remnant.area, sheet.tail.NRWSUM);
     const bool is_flat = EQUALT(remnant.box.length(), 0, kNoSize) || EQUALT(remnant.box.width(), 0, kNoSize);
     if (sheet.PGCOPY > 1 || (sheet.rule.count >= 1 && is_flat)) {
         remnant.box = Box::at({sheet.PGBOX.xmax, sheet.PGBOX.ymax});
