@@ -170,9 +170,17 @@ TEST_F(Writer, TracesItsSteps) {
     }
     using ::testing::StartsWith;
     EXPECT_THAT(steps, ElementsAre("OUTINF           1      50.0000000      0.00000000", StartsWith("PICK,LAST "),
-                                   "OFILJOB7_001.VXM", "TSKFILJOB7.001.tsk", "INITSH           1",
-                                   "PRTOUT         101           1", "PRTOUT-AFT         101           0", "PRTLFT",
-                                   "OUTRSV           1         101"));
+                                   "OFIL" + padded("JOB7_001.VXM", 512), "TSKFIL" + padded("JOB7.001.tsk", 512),
+                                   "INITSH           1", "PRTOUT         101           1",
+                                   "PRTOUT-AFT         101           0", "PRTLFT", "OUTRSV           1         101"));
+}
+
+TEST_F(Writer, NamesTheNestFileInItsWholeField) {
+    commit_simple_sheets(2);
+    make_unopenable("JOB7_002.VXM");
+    write_results();
+    EXPECT_THAT(lines_of(error_log()),
+                ::testing::Contains(" FINOUT: UNABLE TO OPEN NESTING FILE:" + padded("JOB7_002.VXM", 512)));
 }
 
 TEST_F(Writer, DeletesOnlyTheFilesThatTheNestMade) {
