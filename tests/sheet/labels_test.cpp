@@ -145,6 +145,25 @@ TEST_F(Labels, FormatsThatDependOnTheMarkerOrThePart) {
     EXPECT_THAT(output(part({labelled})).at(0).lines(kLabelKind), ElementsAre("OWN", "PART"));
 }
 
+TEST_F(Labels, TheLabelIsAsLongAsThePlateTextAndTheFurtherLinesAsTheyAreDrawn) {
+    cfiles.LBLSRC = 1;
+    PlacedCopy copy = marked_part();
+    const std::string name(250, 'P');
+    copy.names.name = STR2PS(name);
+    copy.names.job = STR2PS("J1;J2;" + std::string(20, 'Q'));
+    const struct {
+        int format;
+        float size;      ///< advance times height
+        int characters;  ///< of the plate text and the lines after the first
+    } cases[] = {{0, 10 * 12 / 5.5f, 6 + 26 + 250 + 5}, {11, 3 * 3, 6 + 2 + 256}};
+    for (const auto& [format, size, characters] : cases) {
+        cfiles.LBLFMT = format;
+        const Contour label = output(copy).at(0).contours.back();
+        ASSERT_EQ(elements_of(label).at(0).attributes.kind, kLabelKind);
+        EXPECT_FLOAT_EQ(label.facts.length, 2 * size * static_cast<float>(characters)) << format;
+    }
+}
+
 TEST_F(Labels, FormatFourExtendsThePartsOwnTexts) {
     cfiles.LBLFMT = 4;
     ASSPOS(STR2PS("EARLIER"));
