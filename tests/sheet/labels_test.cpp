@@ -223,6 +223,14 @@ TEST_F(Labels, PositionLabelStandsInsideThePartAndFitsIt) {
     EXPECT_THAT(position_label(text_only).at, IsAt(49, 4));
     cfiles.LBLOPT = 0;
     EXPECT_THAT(position_label(left_side_first).at, IsAt(99, 49));
+
+    // A label without characters, or a sheet without text height, on a part without length or width keeps its
+    // factor: there is nothing to fit.
+    cfiles.LBLOPT = 64 + 16;  // the subassembly, here blank
+    EXPECT_FLOAT_EQ(position_label(rectangle(0, 100)).lettering.height, 2);
+    cfiles.LBLOPT = 0;
+    dimens.DIMHGT = 0;
+    EXPECT_FLOAT_EQ(position_label(rectangle(200, 0)).lettering.advance, 2);
 }
 
 TEST_F(Labels, BesideAPolylineThePositionLabelTakesItsFirstLineOrArc) {
