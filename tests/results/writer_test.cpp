@@ -212,6 +212,20 @@ TEST_F(Writer, DeletesOnlyTheFilesThatTheNestMade) {
     EXPECT_TRUE(exists("STP-0007/XYZ"));
 }
 
+TEST_F(Writer, DeletesASavedOutlineByItsWholePath) {
+    // The saved outline's path has 260 characters; its first 256 name the user's own file.
+    const std::string data = folder / std::string(251 - (folder / "").size(), 'd');
+    std::filesystem::create_directory(data);
+    cfiles.DATDIR = data;
+    add_plate("A", 10, 10, "R500");
+    write_file(data + "/R500.SAV", "x");
+    write_file(data + "/R500", "x");
+    ASSERT_EQ((data + "/R500.SAV").size(), 260u);
+    delete_nest_scratch_files();
+    EXPECT_FALSE(std::filesystem::exists(data + "/R500.SAV"));
+    EXPECT_TRUE(std::filesystem::exists(data + "/R500"));
+}
+
 TEST_F(Writer, RefusesANestNameThatLeavesTheFolder) {
     commit_simple_sheets(1);
     cfiles.DATDIR = folder / "data";
