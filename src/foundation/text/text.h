@@ -61,7 +61,7 @@ struct FieldPlace {
     std::string_view file;
     std::string_view line;  ///< "PARAMETERS LINE", "PART BRACKET", "LINE 3"
     int field;
-    std::string_view name;  ///< as the JSON report names the field, or as its Part describes it
+    std::string_view name;  ///< as the JSON report names the field, or by what it holds
 };
 
 /// A field's text, read as `as_integer` or `as_real` reads it. A text that is neither blank nor a number gives one
