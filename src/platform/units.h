@@ -69,6 +69,9 @@ ReadStatus read_line(int unit, std::string& line);
 /// `value` changes only on success.
 ReadStatus read_integer(int unit, int& value);
 
+/// The first item of a free-format line that has no leading filler: up to a blank, a tab, a comma or a slash.
+std::string_view free_format_item(std::string_view line);
+
 /// Writes a text without a line end, so that whatever comes next follows on the same line.
 bool write_text(int unit, std::string_view text);
 

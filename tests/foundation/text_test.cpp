@@ -7,8 +7,10 @@
 #include <random>
 #include <tuple>
 
+#include "WARNIN.h"
 #include "comstr.h"
 #include "foundation/text/string_pool.h"
+#include "support/scratch.h"
 
 namespace korvane {
 namespace {
@@ -160,6 +162,121 @@ TEST(Tokens, Numbers) {
     EXPECT_EQ(INTTOK("1,\"-12\"", ',', 2), -12);
     EXPECT_EQ(INTTOK("1,2.0", ',', 2), 0);
     EXPECT_EQ(INTTOK("99999999999", ',', 1), 0);
+}
+
+TEST(Tokens, NumbersTellWhetherTheirWholeTextWasOne) {
+    const struct {
+        const char* text;
+        int integer;
+        bool is_integer;
+        float real;
+        bool is_real;
+    } cases[] = {
+        {"", 0, true, 0, true},
+        {" ", 0, true, 0, true},
+        {"12", 12, true, 12, true},
+        {"-7", -7, true, -7, true},
+        {"+5", 5, true, 5, true},
+        {"1 2", 12, true, 12, true},
+        {"12.", 0, false, 12, true},
+        {"2.5", 0, false, 2.5f, true},
+        {"1.5E2", 0, false, 150, true},
+        {"2O", 0, false, 0, false},
+        {"3O", 0, false, 0, false},
+        {"50x", 0, false, 0, false},
+        {"12.5mm", 0, false, 0, false},
+        {"1E2", 0, false, 0, false},
+        {"x", 0, false, 0, false},
+        {"99999999999", 0, false, 0, false},
+        {"1.0E39", 0, false, 0, false},
+        {"0.25000000000000000009", 0, false, 0.25f, true},
+        {"123.456789012345x", 0, false, 123.4567871f, false},
+    };
+    for (const auto& [text, integer, is_integer, real, is_real] : cases) {
+        EXPECT_EQ(as_integer(text).value, integer) << text;
+        EXPECT_EQ(as_integer(text).is_number, is_integer) << text;
+        EXPECT_EQ(as_integer(text).value, INTTOK(text, ',', 1)) << text;
+        EXPECT_FLOAT_EQ(as_real(text).value, real) << text;
+        EXPECT_EQ(as_real(text).is_number, is_real) << text;
+        EXPECT_EQ(as_real(text).value, RELTOK(text, ',', 1)) << text;
+    }
+}
+
+class CheckedNumbers : public test::CoreTest {
+protected:
+    /// The lines written since the fixture started.
+    std::vector<std::string> new_lines() const { return test::lines_of(error_log().substr(banner_.size())); }
+
+private:
+    std::string banner_ = error_log();
+};
+
+TEST_F(CheckedNumbers, AMistypedFieldIsReportedOnceWithItsPlaceAndTheTextAsFound) {
+    CheckedLine good("A,7,\"2.5\",, ,12.,1;2", "PRTJOB.DAT", "PART A");
+    EXPECT_TRUE(good.fits(7));
+    EXPECT_EQ(good.integer(2, "Quantity"), 7);
+    EXPECT_EQ(good.real(3, "Orientation"), 2.5f);
+    EXPECT_EQ(good.integer(4, "Priority") + good.integer(5, "Filter") + good.integer(9, "Missing"), 0);
+    EXPECT_EQ(good.real(6, "Deviation"), 12);
+    EXPECT_EQ(good.real(7, ';', 2, "SplitPriority"), 2);
+    EXPECT_THAT(new_lines(), ::testing::IsEmpty());
+    EXPECT_FALSE(WARNIN.WARNFL);
+
+    CheckedLine bad("A,3O,12.5mm,1;x", "PRTJOB.DAT", "PART A");
+    for (int reading = 0; reading < 2; ++reading) {
+        EXPECT_EQ(bad.integer(2, "Quantity"), 0);
+        EXPECT_EQ(bad.real(3, "Orientation"), 0);
+        EXPECT_EQ(bad.real(4, ';', 1, "Split"), 1);
+        EXPECT_EQ(bad.integer(4, ';', 2, "SplitPriority"), 0);
+    }
+    EXPECT_EQ(checked_real(" 5,0x", {"INFJOB.DAT", "PARAMETERS LINE", 11, "Separation"}), 0);
+    EXPECT_THAT(new_lines(),
+                ::testing::ElementsAre(
+                    " WARNING: NOT A NUMBER; TAKEN AS 0: PRTJOB.DAT, PART A, FIELD 2 Quantity: \"3O\"",
+                    " WARNING: NOT A NUMBER; TAKEN AS 0: PRTJOB.DAT, PART A, FIELD 3 Orientation: \"12.5mm\"",
+                    " WARNING: NOT A NUMBER; TAKEN AS 0: PRTJOB.DAT, PART A, FIELD 4 SplitPriority: \"x\"",
+                    " WARNING: NOT A NUMBER; TAKEN AS 0: INFJOB.DAT, PARAMETERS LINE, FIELD 11 Separation: \" 5,0x\""));
+    EXPECT_TRUE(WARNIN.WARNFL);
+}
+
+TEST_F(CheckedNumbers, ALineWithMoreFieldsIsReportedAsAWholeAndItsMovedFieldsAreNot) {
+    CheckedLine line("\"JOB\",5,0,x,", "INFJOB.DAT", "PARAMETERS LINE");
+    EXPECT_TRUE(line.fits(5));
+    EXPECT_FALSE(WARNIN.WARNFL);
+    EXPECT_FALSE(line.fits(4));
+    EXPECT_FALSE(line.fits(4));
+    EXPECT_EQ(line.integer(4, "Amps"), 0);
+    EXPECT_THAT(
+        new_lines(),
+        ::testing::ElementsAre(" WARNING: 5 FIELDS WHERE 4 ARE READ (A DECIMAL COMMA?): INFJOB.DAT, PARAMETERS LINE"));
+    EXPECT_TRUE(WARNIN.WARNFL);
+}
+
+TEST_F(CheckedNumbers, AFreeFormatNumberIsReportedByItsLineAndLeavesTheValue) {
+    const struct {
+        const char* file;
+        ReadStatus status;
+        int value;
+        const char* warning;
+    } cases[] = {
+        {"", ReadStatus::End, 500, ""},
+        {"\n  42 and more\n", ReadStatus::Ok, 42, ""},
+        {"\n \n5O1\n", ReadStatus::Error, 500,
+         " WARNING: NOT A NUMBER; TAKEN AS 500: REMNANT.POS, LINE 3, FIELD 1 LastRemnantNumber: \"5O1\"\n"},
+        {"12.5\n", ReadStatus::Error, 500,
+         " WARNING: NOT A NUMBER; TAKEN AS 500: REMNANT.POS, LINE 1, FIELD 1 LastRemnantNumber: \"12.5\"\n"},
+    };
+    constexpr int kUnit = 17;
+    for (const auto& [file, status, value, warning] : cases) {
+        const std::string before = error_log();
+        test::write_file(folder / "REMNANT.POS", file);
+        ASSERT_TRUE(open_sequential(kUnit, folder / "REMNANT.POS", OpenAs::Existing));
+        int number = 500;
+        EXPECT_EQ(read_checked_integer(kUnit, number, "REMNANT.POS", "LastRemnantNumber"), status) << file;
+        close_unit(kUnit);
+        EXPECT_EQ(number, value) << file;
+        EXPECT_EQ(error_log().substr(before.size()), warning) << file;
+    }
 }
 
 TEST(Texts, NumbersAsShortTexts) {

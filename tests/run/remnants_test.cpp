@@ -87,8 +87,9 @@ TEST_F(Remnants, PositionFileSaysWhereNumberingGoesOn) {
     EXPECT_TRUE(file_exists(folder / "REMNANT.POS"));
 
     const std::tuple<const char*, Bounds, int> cases[] = {
-        {" 9998\n", {0, 500, 9997, 9998, 10000, 10000}, 9999}, {"9999", {0, 500, 9998, 9998}, 501},
-        {"junk", {0, 500, 499, 500, 10000, 10000}, 501},       {"70000", {0, 500, 499, 500, 10000, 10000}, 501},
+        {" 9998\n", {0, 500, 9997, 9998, 10000, 10000}, 9999},
+        {"9999", {0, 500, 9998, 9998}, 501},
+        {"70000", {0, 500, 499, 500, 10000, 10000}, 501},
         {"-3", {0, 500, 499, 500, 10000, 10000}, 501},
     };
     for (const auto& [position, expected, next] : cases) {
@@ -97,6 +98,15 @@ TEST_F(Remnants, PositionFileSaysWhereNumberingGoesOn) {
         EXPECT_EQ(bounds(), expected) << position;
     }
     EXPECT_FALSE(WARNIN.WARNFL);
+
+    // A mistyped number is not taken either, but it is said.
+    write_file(folder / "REMNANT.POS", "5O1");
+    EXPECT_EQ(next_number(), 501);
+    EXPECT_EQ(bounds(), (Bounds{0, 500, 499, 500, 10000, 10000}));
+    EXPECT_THAT(error_log(), ::testing::HasSubstr(" WARNING: NOT A NUMBER; TAKEN AS 500: " + folder / "REMNANT.POS" +
+                                                  ", LINE 1, FIELD 1 LastRemnantNumber: \"5O1\""));
+    EXPECT_TRUE(WARNIN.WARNFL);
+    WARNIN.WARNFL = false;
 
     cfiles.DATDIR = folder / "nowhere";
     EXPECT_FALSE(find_free_remnant_numbers(12));

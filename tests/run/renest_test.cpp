@@ -103,6 +103,20 @@ TEST_F(Renest, PartNamesCannotLeaveTheDataDirectory) {
     EXPECT_TRUE(WARNIN.WARNFL);
 }
 
+TEST_F(Renest, AMistypedIdentifierCutsNothingOutAndIsReported) {
+    create_sheet("ORDER7_001.VXM", parameters(""));
+    write_file(folder / "data/LIST", "ONE,1\nSQUARE,2x\n");
+    IRNEST();
+
+    EXPECT_TRUE(file_exists(folder / "data/ONE.VXM"));
+    EXPECT_FALSE(file_exists(folder / "data/SQUARE.VXM"));
+    EXPECT_THAT(lines_of(error_log()),
+                ::testing::Contains(" WARNING: NOT A NUMBER; TAKEN AS 0: " + folder / "data/LIST" +
+                                    ", PART SQUARE, FIELD 2 Identifier: \"2x\""));
+    EXPECT_TRUE(WARNIN.WARNFL);
+    EXPECT_FALSE(WARNIN.ERRFLG);
+}
+
 TEST_F(Renest, FailuresAreErrors) {
     cfiles.RNSNAM = folder / "old_jobs/ORDER7_001.VXM";
     IRNEST();

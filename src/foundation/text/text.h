@@ -4,8 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/fixed_text.h"
+#include "platform/units.h"
 
 namespace korvane {
 
@@ -42,6 +45,63 @@ int INTTOK(std::string_view line, char delimiter, int field);
 
 /// A field as a finite real; 0 when it is empty, missing or unreadable. An exponent needs a decimal point.
 float RELTOK(std::string_view line, char delimiter, int field);
+
+/// A field's text read as `INTTOK` or `RELTOK` reads it, and whether the whole text was a number. A blank text is one:
+/// blank is how the job's files say "the default".
+template <class Number>
+struct NumberRead {
+    Number value;
+    bool is_number;  ///< false for "2O", "12.5mm", "1E2" or "99999999999", which read as 0 or as a number in part
+};
+NumberRead<int> as_integer(std::string_view text);
+NumberRead<float> as_real(std::string_view text);
+
+/// Where a field of an outside file stands, as a warning names it.
+struct FieldPlace {
+    std::string_view file;
+    std::string_view line;  ///< "PARAMETERS LINE", "PART BRACKET", "LINE 3"
+    int field;
+    std::string_view name;  ///< as the JSON report names the field, or by what it holds
+};
+
+/// A field's text, read as `as_integer` or `as_real` reads it. A text that is neither blank nor a number gives one
+/// warning line that names the place and the text as found, and the warning flag; the run goes on with the value.
+int checked_integer(std::string_view text, const FieldPlace& place);
+float checked_real(std::string_view text, const FieldPlace& place);
+
+/// The numbers of one comma-separated line of an outside file, read as `checked_integer` and `checked_real` read
+/// them. A field is reported once, however often it is read.
+class CheckedLine {
+public:
+    CheckedLine(std::string_view line, std::string_view file, std::string_view place);
+
+    /// Whether the line has no more than so many fields. A longer one, nearly always a decimal comma that split a
+    /// number, gives one warning for the line, whose fields are then read without warnings: they have moved.
+    bool fits(int fields);
+
+    int integer(int field, std::string_view name);
+    float real(int field, std::string_view name);
+
+    /// The `part`-th piece of the field, the field split at `delimiter`.
+    int integer(int field, char delimiter, int part, std::string_view name);
+    float real(int field, char delimiter, int part, std::string_view name);
+
+    std::string_view line() const { return line_; }
+
+private:
+    template <class Number>
+    Number read(int field, char delimiter, int part, std::string_view name);
+
+    std::string_view line_;
+    std::string file_;
+    std::string place_;
+    bool moved_ = false;
+    std::vector<std::pair<int, int>> reported_;  ///< field and part
+};
+
+/// Reads one integer in free format from the unit, as `read_integer` does, and reports an item that is not one as
+/// `checked_integer` does, under the name given. Such an item leaves the value and gives `ReadStatus::Error`.
+ReadStatus read_checked_integer(int unit, int& value, std::string_view file, std::string_view name);
 
 /// An integer in up to 8 characters.
 std::string INTSTR(int value);

@@ -68,16 +68,24 @@ Token NEXTOK(std::string_view line, char delimiter, int& cursor) {
     return bounds.end < bounds.start ? Token{{}, 1} : unquoted(line, bounds);
 }
 
-int INTTOK(std::string_view line, char delimiter, int field) { return integer_of(STRTOK(line, delimiter, field)); }
+NumberRead<int> as_integer(std::string_view text) { return {integer_of(text), parse_i(text).has_value()}; }
 
-float RELTOK(std::string_view line, char delimiter, int field) {
-    const std::string_view text = STRTOK(line, delimiter, field);
-    if (text.find('.') == std::string_view::npos) return static_cast<float>(integer_of(text));
-
+NumberRead<float> as_real(std::string_view text) {
+    if (text.find('.') == std::string_view::npos) {
+        const NumberRead<int> integer = as_integer(text);
+        return {static_cast<float>(integer.value), integer.is_number};
+    }
     // Digits beyond the columns count for little, but an exponent that is cut off would give quite another number.
     const bool has_exponent = text.find_first_of("EeDd") != std::string_view::npos;
-    const std::optional<float> whole = has_exponent ? parse_f(text) : std::nullopt;
-    return whole ? *whole : parse_f(text.substr(0, kRealColumns)).value_or(0.0f);
+    const std::optional<float> whole = parse_f(text);
+    const float value = has_exponent && whole ? *whole : parse_f(text.substr(0, kRealColumns)).value_or(0.0f);
+    return {value, whole.has_value()};
 }
+
+int INTTOK(std::string_view line, char delimiter, int field) {
+    return as_integer(STRTOK(line, delimiter, field)).value;
+}
+
+float RELTOK(std::string_view line, char delimiter, int field) { return as_real(STRTOK(line, delimiter, field)).value; }
 
 }  // namespace korvane

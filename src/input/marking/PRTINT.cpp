@@ -8,7 +8,7 @@
 namespace korvane {
 namespace {
 
-bool add_row(std::string_view line) {
+bool add_row(std::string_view line, std::string_view path) {
     if (prtmrk.PMCNT == kMostMarkingRows) {
         fail("PRTINT: EXCEEDED LIMIT OF PARTMARK DATA");
         return false;
@@ -18,7 +18,8 @@ bool add_row(std::string_view line) {
     const int row = ++prtmrk.PMCNT;
     prtmrk.PMIDX[row] = row;
     prtmrk.PMKEY[row] = next_text();
-    prtmrk.PMNUM[row] = INTTOK(NEXTOK(line, ',', cursor), ',', 1);
+    const std::string place = concat("LINE ", INTSTR(row));
+    prtmrk.PMNUM[row] = checked_integer(NEXTOK(line, ',', cursor), {path, place, 2, "Number"});
     prtmrk.PMTX1[row] = next_text();
     prtmrk.PMTX2[row] = next_text();
     prtmrk.PMTX3[row] = next_text();
@@ -35,7 +36,8 @@ void PRTINT(std::string_view path, int unit) {
     }
     const UnitGuard guard(unit);
     prtmrk.PMCNT = 0;
-    if (!for_each_line(unit, kLongestLine, add_row)) fail("PRTINT: ERROR READING PARTMARK FILE:", trimmed(path));
+    const auto add = [path = trimmed(path)](std::string_view line) { return add_row(line, path); };
+    if (!for_each_line(unit, kLongestLine, add)) fail("PRTINT: ERROR READING PARTMARK FILE:", trimmed(path));
 }
 
 }  // namespace korvane

@@ -93,9 +93,10 @@ void take_names(const EchoedLine& line, const NestSource& source) {
     }
 }
 
-void take_separations(std::string_view text) {
-    const float outer = RELTOK(text, ';', 1);
-    const float inner = NUMTOK(text, ';') > 1 ? RELTOK(text, ';', 2) : outer;
+void take_separations(const EchoedLine& line, CheckedLine& numbers) {
+    const float outer = numbers.real(field::kSeparation, ';', 1, "Separation");
+    const bool has_inner = NUMTOK(line.plain(field::kSeparation), ';') > 1;
+    const float inner = has_inner ? numbers.real(field::kSeparation, ';', 2, "SeparationI") : outer;
     JSPAIRFLOAT("Separation", outer);
     JSPAIRFLOAT("SeparationI", inner);
     cinfrm.SEPAR = sane_length(outer, "Separation");
@@ -118,14 +119,14 @@ void take_time_against_efficiency(const EchoedLine& line) {
     cinfrm.NTVE = std::max(length, 1);
 }
 
-void take_process(const EchoedLine& line) {
+void take_process(const EchoedLine& line, CheckedLine& numbers) {
     cinfrm.KERF = line.length(field::kKerf, "Kerf");
     cinfrm.MAXTIM = line.integer(field::kMaximumNestTime, "MaximumNestTime");
     cinfrm.DENSTY = or_one(line.real(field::kDensity, "Density"));
     cinfrm.THICK = or_one(line.real(field::kThickness, "Thickness"));
     cinfrm.MINTIM = line.integer(field::kMinimumNestTime, "MinimumNestTime");
     cinfrm.AMPS = line.integer(field::kAmps, "Amps");
-    take_separations(line.plain(field::kSeparation));
+    take_separations(line, numbers);
     cinfrm.DESPLT = line.integer(field::kDesPltUtil, "DesPltUtil");
     cinfrm.VOLTS = line.integer(field::kVolts, "Volts");
     cinfrm.DESREM = line.integer(field::kDesRemUtil, "DesRemUtil");
@@ -200,12 +201,20 @@ void take_comment(const EchoedLine& line) {
     JSPAIRBOOL("REDUCED", cfiles.REDFLG != 0);
 }
 
-void take_search(const EchoedLine& line) {
+/// The entries of a list of codes are numbers, which the nest loop reads.
+void check_codes(const EchoedLine& line, CheckedLine& numbers, int list, std::string_view name) {
+    const int entries = NUMTOK(line.plain(list), ';');
+    for (int entry = 1; entry <= entries; ++entry) numbers.integer(list, ';', entry, name);
+}
+
+void take_search(const EchoedLine& line, CheckedLine& numbers) {
     cinfrm.MINUSA = line.integer(field::kMinimumUsedArea, "MinimumUsedArea");
     cinfrm.ALIAS = line.text(field::kNestAlias, "NestAlias", kLongestLine);
     cinfrm.SEQLST = line.text(field::kSequenceList, "SequenceList", kLongestLine);
+    check_codes(line, numbers, field::kSequenceList, "SequenceList");
     if (cinfrm.SEQLST.blank()) cinfrm.SEQLST = "1;2;3;4;5";
     cinfrm.MTHLST = line.text(field::kMethodList, "MethodList", kLongestLine);
+    check_codes(line, numbers, field::kMethodList, "MethodList");
     if (cinfrm.MTHLST.blank()) cinfrm.MTHLST = "1;2;3;4;5;6";
     cinfrm.MAXPLT = line.integer(field::kMaxPlates, "MaxPlates");
     cinfrm.JOBSPN = line.integer(field::kJobSpaning, "JobSpaning");
@@ -255,14 +264,16 @@ bool uses_exchange_method() { return contains(cinfrm.MTHLST.field(), "7"); }
 
 bool take_parameters(std::string_view text, const NestSource& source) {
     cfiles.PARLIN = text;
-    const EchoedLine line(text);
+    CheckedLine numbers(text, source.path, "PARAMETERS LINE");
+    numbers.fits(kParameterFields);
+    const EchoedLine line(text, &numbers);
     JSPAIROBJECT("Parameters");
     take_names(line, source);
-    take_process(line);
+    take_process(line, numbers);
     take_limits(line);
     take_grain(line);
     take_comment(line);
-    take_search(line);
+    take_search(line, numbers);
     JSENDOBJECT();
     JSPAIRSTRING("Algorithm", algorithm_name());
 

@@ -102,7 +102,8 @@ void echo_part(const EchoedLine& line, int name, int quantity) {
 /// Fills one slot of the part page from a line.
 class EntryReader {
 public:
-    EntryReader(std::string_view line, int part) : text_(line), line_(line), slot_(part_slot(part)) {
+    EntryReader(CheckedLine& numbers, int part)
+        : text_(numbers.line()), numbers_(numbers), line_(text_, &numbers), slot_(part_slot(part)) {
         result_.part = part;
     }
 
@@ -118,8 +119,8 @@ public:
     }
 
 private:
-    int integer(int field) const { return INTTOK(text_, ',', field); }
-    float real(int field) const { return RELTOK(text_, ',', field); }
+    int integer(int field, std::string_view name) { return numbers_.integer(field, name); }
+    float real(int field, std::string_view name) { return numbers_.real(field, name); }
     std::string_view name() const { return pooled_text(ckits.PRTNAM[slot_]); }
 
     /// With this option the angles of a mirrored part count in its own sense.
@@ -142,7 +143,8 @@ private:
             if (!line_.says_yes(kTurn180)) rotations &= ~kMayTurn180;
             if (!line_.says_yes(kTurn270)) rotations &= ~kMayTurn270;
             if (!line_.says_yes(kKitRequest)) rotations &= ~kHighVolume;
-            const int method = integer(kKitRequest);
+            // As a rule the field says "Yes": it holds a pick method only now and then, and is not checked.
+            const int method = INTTOK(text_, ',', kKitRequest);
             if (!uses_exchange_method() && method >= 1 && method <= kLastPickMethod) result_.kit_method = method;
         }
         if (cfiles.XW150) rotations = 0;
@@ -156,7 +158,7 @@ private:
     }
 
     void take_orientation(int rotations) {
-        float angle = within_a_turn(real(kOrientation));
+        float angle = within_a_turn(real(kOrientation, "Orientation"));
         if (cfiles.GRNFLG) angle = within_a_turn(angle - within_a_turn(static_cast<float>(cinfrm.AMPS)));
 
         const std::string_view mirror = line_.plain(kMirror);
@@ -177,10 +179,10 @@ private:
 
     void take_angle_range() {
         // The part turns as far either way whatever the sign, so the nest's largest deviation bounds the size.
-        const float deviation = real(kDeviation);
+        const float deviation = real(kDeviation, "Deviation");
         const float largest = std::min(std::abs(cinfrm.PRTDEV), kLargestDeviation);
         ckits.DEVIAT[slot_] = std::copysign(std::min(std::abs(deviation), largest), deviation);
-        const float increment = std::max(real(kIncrement), cinfrm.PRTINC);
+        const float increment = std::max(real(kIncrement, "Increment"), cinfrm.PRTINC);
         ckits.INCRMT[slot_] = increment < const_.TOL ? 1.0f : increment;
 
         // Each angle costs a whole search. A full turn in tenths of a degree is the most that a part may ask for.
@@ -201,7 +203,7 @@ private:
 
     void take_order() {
         ckits.JOBNAM[slot_] = STR2PS(line_.plain(kJob));
-        const int64_t priority = integer(kPriority);
+        const int64_t priority = integer(kPriority, "Priority");
         ckits.PRIOR[slot_] = to_int16(priority < 0 ? kFillerPriorityBase - priority : priority);
         LDKTST(kit_key(), result_.part);
         ckits.DUEDAY[slot_] =
@@ -212,7 +214,7 @@ private:
     void take_quantity_and_comment(int quantity, EntryKind kind) {
         const int extra = cfiles.SW030 ? SEXTRA(quantity, cinfrm.STACKS) : 0;
         const int raised = to_int(static_cast<double>(quantity) + extra);
-        const int constraint = integer(kToolConstraint);
+        const int constraint = integer(kToolConstraint, "ToolConstraint");
         ckits.TOOLCN[slot_] = to_int16(constraint < 0 ? kSinglePieceConstraint : constraint);
         if (constraint < 0) {
             ckits.QTY[slot_] = 1;
@@ -234,6 +236,7 @@ private:
     }
 
     std::string_view text_;
+    CheckedLine& numbers_;
     EchoedLine line_;
     int slot_;
     PartLine result_;
@@ -241,7 +244,7 @@ private:
 
 }  // namespace
 
-PartLine append_part_entry(std::string_view line, int quantity, EntryKind kind) {
+PartLine append_part_entry(CheckedLine& line, int quantity, EntryKind kind) {
     cpqty.QCOUNT = ++ckits.NPARTS;
     const PartLine entry = EntryReader(line, ckits.NPARTS).read(quantity, kind);
     ckits.PTDRTY = 1;

@@ -4,8 +4,11 @@
 
 #include <string_view>
 
+#include "foundation/text/text.h"
+
 namespace korvane {
 
+inline constexpr int kPartNameField = 3;
 inline constexpr int kPartQuantityField = 7;
 
 enum class EntryKind { Part, Kit, Half };
@@ -20,6 +23,7 @@ struct PartLine {
 };
 
 /// Appends an entry to the part table, which must have room, and echoes it in the JSON report unless it is a kit.
-PartLine append_part_entry(std::string_view line, int quantity, EntryKind kind);
+/// The entries of one line share its `CheckedLine`, so that a mistyped number is reported once.
+PartLine append_part_entry(CheckedLine& line, int quantity, EntryKind kind);
 
 }  // namespace korvane

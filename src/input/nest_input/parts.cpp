@@ -46,7 +46,7 @@ void count_entry(int part) {
 
 /// A line whose part has its entry.
 struct ListedPart {
-    std::string_view line;
+    CheckedLine& line;
     int listed_quantity;
     PartLine facts;
     std::string name;
@@ -85,7 +85,7 @@ std::optional<SplitLine> find_split(const ListedPart& part) {
 
 /// Makes an entry from the part's line, linked to the part and under another name. Returns its slot.
 int append_derived_entry(const ListedPart& part, EntryKind kind) {
-    trace_line(part.line);
+    trace_line(part.line.line());
     const int slot = part_slot(append_part_entry(part.line, part.listed_quantity, kind).part);
     ckits.LNKPRT[slot] = to_int16(part.facts.part);
     return slot;
@@ -113,7 +113,7 @@ void add_half(const ListedPart& part, const SplitLine& split) {
 }
 
 /// Makes the entries of one line. False when the table has no room for them all.
-bool add_part(std::string_view line, int quantity) {
+bool add_part(CheckedLine& line, int quantity) {
     const PartLine facts = append_part_entry(line, quantity, EntryKind::Part);
     const int slot = part_slot(facts.part);
     const ListedPart part{line, quantity, facts, std::string(pooled_text(ckits.PRTNAM[slot])), ckits.QTY[slot]};
@@ -138,10 +138,13 @@ bool add_part(std::string_view line, int quantity) {
 }
 
 /// A member whose pieces all go into static nests still gets an entry, for the order records to name.
-bool take_line(std::string_view line, int row) {
+bool take_line(std::string_view text, int row, std::string_view path) {
+    CheckedLine line(text, path, concat("PART ", STRTOK(text, ',', kPartNameField).text));
+    line.fits(kPartFields);
     const bool has_static_row = stanest.SNFLAG && stanest.SNCNT > 0 && row <= stanest.PLCNT;
-    const int quantity = has_static_row ? stanest.PLNEST[row] : INTTOK(line, ',', kPartQuantityField);
-    trace_line(line);
+    const int listed_quantity = line.integer(kPartQuantityField, "Quantity");
+    const int quantity = has_static_row ? stanest.PLNEST[row] : listed_quantity;
+    trace_line(text);
     if (quantity < 1 && !(has_static_row && stanest.PLQTY[row] >= 1)) return true;
     if (!has_room_for(1)) return false;
     if (has_static_row && stanest.PLPNUM[row] == 0) stanest.PLPNUM[row] = ckits.NPARTS + 1;
@@ -172,9 +175,9 @@ bool read_parts(const NestSource& source) {
     trace("-------BEFORE:PRT");
     JSPAIRARRAY("Parts");
     int row = 0;
-    if (!read_list(source, JobList::Parts, [&row](std::string_view line) { return take_line(line, ++row); })) {
-        return false;
-    }
+    const std::string path = list_path(source, JobList::Parts);
+    const auto take = [&](std::string_view line) { return take_line(line, ++row, path); };
+    if (!read_list(source, JobList::Parts, take)) return false;
     end_json_array_with_filler(JsonItem::More);
     lay_out_tables();
     return true;

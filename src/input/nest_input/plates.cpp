@@ -87,8 +87,8 @@ void take_size(const EchoedLine& line, float& length, float& width) {
 }
 
 /// On a machine that holds plates against the right end of its bed, the bed to the plate's left becomes trim.
-void take_trims(const EchoedLine& line, Trims& trims, float& length) {
-    trims.left = sane_length(RELTOK(line.plain(kLeftTrim), ',', 1), "LeftTrim");
+void take_trims(const EchoedLine& line, CheckedLine& numbers, Trims& trims, float& length) {
+    trims.left = sane_length(numbers.real(kLeftTrim, "LeftTrim"), "LeftTrim");
     if (cmach.MCHDSC.field().find("RIGHT") != std::string_view::npos && cmach.BEDLEN > length + const_.TOL) {
         const float bed_length = sane_length(cmach.BEDLEN, "BedLength");
         trims.left = trims.left + bed_length - length;
@@ -100,7 +100,8 @@ void take_trims(const EchoedLine& line, Trims& trims, float& length) {
     trims.bottom = line.length(kBottomTrim, "BottomTrim");
 }
 
-void take_plate(const EchoedLine& line, int slot) {
+void take_plate(CheckedLine& numbers, int slot) {
+    const EchoedLine line(numbers.line(), &numbers);
     JSSTARTOBJECT();
     const std::string inventory_id = line.text(kInventoryId, "InventoryID");
     std::string remnant_id = line.text(kRemnantId, "RemnantID");
@@ -113,7 +114,7 @@ void take_plate(const EchoedLine& line, int slot) {
     ckpls.PLTCST[slot] = line.real(kCost, "Cost");
     ckpls.EDGCOD[slot] = edge_code(line.text(kRemnantEdge, "RemnantEdge"), remnant_id);
     ckpls.PCMNT[slot] = STR2PS(line.text(kComment, "Comment"));
-    take_trims(line, ckpls.TRIM[slot], ckpls.PLTLEN[slot]);
+    take_trims(line, numbers, ckpls.TRIM[slot], ckpls.PLTLEN[slot]);
     ckpls.CLAMPS[slot] = line.length(kClampSize, "ClampSize");
     ckpls.CLMODE[slot] = UPCSTR(line.plain(kClampMode)).starts_with('Y');
     JSPAIRBOOL1("ClampMode", ckpls.CLMODE[slot]);
@@ -121,14 +122,16 @@ void take_plate(const EchoedLine& line, int slot) {
     JSENDOBJECT();
 }
 
-bool add_plate(std::string_view line, int& clamp_files) {
+bool add_plate(std::string_view text, std::string_view path, int& clamp_files) {
     if (ckpls.NPLATS == kMostPlates) {
         warn("WARNING: TOO MANY PLATES; THE REST OF THE PLATE LIST IS IGNORED");
         return false;
     }
     const int slot = plate_slot(++ckpls.NPLATS);
     ckpls.PLDRTY = 1;
-    take_plate(EchoedLine(line), slot);
+    CheckedLine line(text, path, concat("PLATE ", STRTOK(text, ',', kInventoryId).text));
+    line.fits(kPlateFields);
+    take_plate(line, slot);
     if (ckpls.CLMODE[slot] || STRSTP(pooled_text(ckpls.REMID[slot]))) MKCLRM(slot, clamp_files);
 
     const int stock_slot = PT2POS(++cplate.NPUSE, cplate.paging());
@@ -152,9 +155,9 @@ bool read_plates(const NestSource& source) {
     trace("-------BEFORE:PLT");
     JSPAIRARRAY("Plates");
     int clamp_files = 0;
-    if (!read_list(source, JobList::Plates, [&](std::string_view line) { return add_plate(line, clamp_files); })) {
-        return false;
-    }
+    const std::string path = list_path(source, JobList::Plates);
+    const auto take = [&](std::string_view line) { return add_plate(line, path, clamp_files); };
+    if (!read_list(source, JobList::Plates, take)) return false;
     end_json_array_with_filler(JsonItem::Last);
     write_back(ckpls.paging());
     write_back(cplate.paging());

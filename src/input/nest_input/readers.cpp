@@ -43,13 +43,13 @@ std::string EchoedLine::text(int field, std::string_view key, int width, JsonIte
 }
 
 int EchoedLine::integer(int field, std::string_view key, JsonItem item) const {
-    const int value = INTTOK(line_, ',', field);
+    const int value = numbers_ ? numbers_->integer(field, key) : INTTOK(line_, ',', field);
     JSPAIRINT(key, value, item);
     return value;
 }
 
 float EchoedLine::real(int field, std::string_view key) const {
-    const float value = RELTOK(line_, ',', field);
+    const float value = numbers_ ? numbers_->real(field, key) : RELTOK(line_, ',', field);
     JSPAIRFLOAT(key, value);
     return value;
 }
@@ -90,9 +90,13 @@ std::string job_file_path(std::string_view prefix, std::string_view nest) {
     return data_path(concat(nest.substr(0, name_start), prefix, nest.substr(name_start), ".DAT"));
 }
 
+std::string list_path(const NestSource& source, JobList list) {
+    return source.is_batch ? source.path : job_file_path(list == JobList::Parts ? "PRT" : "PLT", source.nest);
+}
+
 bool read_list(const NestSource& source, JobList list, const std::function<bool(std::string_view)>& take) {
     const bool of_parts = list == JobList::Parts;
-    const std::string path = source.is_batch ? source.path : job_file_path(of_parts ? "PRT" : "PLT", source.nest);
+    const std::string path = list_path(source, list);
     const auto refuse = [&](std::string_view action) {
         warn("INFINT: CAN NOT ", action, of_parts ? " PART" : " PLATE", " INPUT FILE:", path);
         return false;

@@ -18,12 +18,18 @@ struct NestSource {
     bool is_batch;
 };
 
-/// A line of a job file, whose fields are echoed in the JSON report as they are taken.
+/// The fields of each line of a job file, beyond which a line has moved its fields.
+inline constexpr int kParameterFields = 47;
+inline constexpr int kPartFields = 22;
+inline constexpr int kPlateFields = 15;
+
+/// A line of a job file, whose fields are echoed in the JSON report as they are taken. Its numbers are read through
+/// `numbers`, which reports the mistyped ones, when it is given.
 class EchoedLine {
 public:
     static constexpr int kLongestText = 256;
 
-    explicit EchoedLine(std::string_view line) : line_(line) {}
+    explicit EchoedLine(std::string_view line, CheckedLine* numbers = nullptr) : line_(line), numbers_(numbers) {}
 
     /// The field as it stands, without an echo.
     Token token(int field) const { return STRTOK(line_, ',', field); }
@@ -43,6 +49,7 @@ public:
 
 private:
     std::string_view line_;
+    CheckedLine* numbers_;
 };
 
 /// A part's angle differs from its orientation by no more than this, in degrees.
@@ -61,6 +68,9 @@ int capped_quantity(int quantity, std::string_view name);
 bool is_safe_nest_name(std::string_view name);
 
 enum class JobList { Parts, Plates };
+
+/// The file that holds the list: its own, or the batch file.
+std::string list_path(const NestSource& source, JobList list);
 
 /// Hands each line of a list to `take`, for as long as that returns true. False, with a warning, when the list cannot
 /// be read.

@@ -10,7 +10,7 @@
 namespace korvane {
 namespace {
 
-bool add_row(std::string_view line) {
+bool add_row(std::string_view line, std::string_view path) {
     if (stanest.SNCNT == kMostStaticNestRows) {
         fail("STAINT: EXCEEDED LIMIT OF STATIC NEST DATA");
         return false;
@@ -18,7 +18,8 @@ bool add_row(std::string_view line) {
     const int row = ++stanest.SNCNT;
     stanest.SNKEY[row] = STR2PS(UPCSTR(STRTOK(line, ',', 1)));
     stanest.SNPART[row] = STR2PS(UPCSTR(STRTOK(line, ',', 2)));
-    stanest.SNPER[row] = std::max(INTTOK(line, ',', 3), 1);
+    CheckedLine numbers(line, path, concat("LINE ", INTSTR(row)));
+    stanest.SNPER[row] = std::max(numbers.integer(3, "MembersPerNest"), 1);
     stanest.SNTEXT[row] = STR2PS(STRTOK(line, ',', 4));
     stanest.SNQTY[row] = 0;
     stanest.SNUSE[row] = false;
@@ -33,7 +34,8 @@ void STAINT(std::string_view path, int unit) {
     stanest.SNFLAG = false;
     if (!open_sequential(unit, path, OpenAs::ExistingOrNew)) return;
     const UnitGuard guard(unit);
-    if (!for_each_line(unit, kLongestLine, add_row)) fail("STAINT: ERROR READING STATIC NEST TABLE :", trimmed(path));
+    const auto add = [path = trimmed(path)](std::string_view line) { return add_row(line, path); };
+    if (!for_each_line(unit, kLongestLine, add)) fail("STAINT: ERROR READING STATIC NEST TABLE :", trimmed(path));
 }
 
 }  // namespace korvane

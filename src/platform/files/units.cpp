@@ -98,13 +98,14 @@ ReadStatus read_integer(int unit, int& value) {
     do {
         if (const ReadStatus status = read_line(unit, line); status != ReadStatus::Ok) return status;
     } while (stripped(line).empty());
-    const std::string_view text = stripped(line);
-    const std::string_view item = text.substr(0, text.find_first_of(" \t,/"));
+    const std::string_view item = free_format_item(stripped(line));
     const std::optional<int> number = parse_i(item);
     if (item.empty() || !number) return ReadStatus::Error;
     value = *number;
     return ReadStatus::Ok;
 }
+
+std::string_view free_format_item(std::string_view line) { return line.substr(0, line.find_first_of(" \t,/")); }
 
 bool write_text(int unit, std::string_view text) {
     SequentialFile* file = sequential(unit);

@@ -8,6 +8,7 @@
 #include "foundation/files/files.h"
 #include "foundation/log/log.h"
 #include "foundation/text/string_pool.h"
+#include "foundation/text/text.h"
 #include "results/files/files.h"
 
 namespace korvane {
@@ -45,7 +46,7 @@ bool PositionCounters::read() {
     ResultFile file(kCounterUnit);
     if (!open_counter(file, position_file_name(), OpenAs::ExistingOrNew)) return false;
     int number = cfiles.PNRMIN;
-    read_integer(file.unit(), number);
+    read_checked_integer(file.unit(), number, data_path(position_file_name()), "NextProgramNumber");
     cfiles.PNRCUR = number > cfiles.PNRMIN && number < cfiles.PNRMAX ? number : cfiles.PNRMIN;
     return true;
 }

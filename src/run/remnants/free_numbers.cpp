@@ -4,6 +4,7 @@
 #include "cfiles.h"
 #include "foundation/files/files.h"
 #include "foundation/log/log.h"
+#include "foundation/text/text.h"
 #include "rrange.h"
 #include "run/remnants/remnants.h"
 
@@ -31,7 +32,7 @@ std::optional<int> read_position() {
     }
     const UnitGuard guard(kPositionFileUnit);
     int position = kLastReservedNumber;
-    read_integer(kPositionFileUnit, position);
+    read_checked_integer(kPositionFileUnit, position, path, "LastRemnantNumber");
     return position >= 0 && position <= kHighestRemnantNumber ? position : kLastReservedNumber;
 }
 

@@ -94,7 +94,8 @@ bool write_part_list(const OldNest& nest, WantedParts& wanted) {
     Lines lines = {nest.name, nest.material, nest.name, nest.material};
     const bool readable = for_each_line(kRenestInputUnit, kLongestLine, [&](std::string_view line) {
         wanted.names.push_back(renest_part_name(line));
-        wanted.identifiers.push_back(INTTOK(line, ',', 2));
+        const std::string place = concat("PART ", wanted.names.back());
+        wanted.identifiers.push_back(checked_integer(STRTOK(line, ',', 2), {list, place, 2, "Identifier"}));
         lines.push_back(concat(in_quotes(renest_field(line, 3)), ",", in_quotes(renest_field(line, 4)), ",",
                                in_quotes(wanted.names.back()), R"(,"YES",0.0," ",1,)", in_quotes(renest_field(line, 5)),
                                R"(," "," "," ","No","YES","No","YES",0.0,0.0,400," ",0)"));
