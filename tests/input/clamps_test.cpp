@@ -34,9 +34,9 @@ protected:
 
     /// The boxes of the contours in the plate's clamp file; none when no file is made.
     std::vector<Box> zones() {
-        const int before = counter;
+        const std::string before = plate_name();
         MKCLRM(1, counter);
-        if (counter == before) return {};
+        if (plate_name() == before) return {};
         read_figures(folder / (plate_name() + ".VXM"));
         std::vector<Box> boxes;
         for (int contour = 1; contour <= boltmp.NCONT; ++contour) {
@@ -123,6 +123,12 @@ TEST_F(Clamps, APlateKeepsItsNameWhenNoFileCanBeMade) {
         EXPECT_FALSE(ckpls.CLMODE[1]);
         EXPECT_THAT(error_log(), HasSubstr(line));
     }
+
+    // The blocked number is used up: the next clamp plate takes the next one and keeps its zones.
+    EXPECT_EQ(counter, 1);
+    set_plate("20;L", {1, 0, 0, 0}, true, "STP2");
+    EXPECT_THAT(zones(), ElementsAre(Box{1, 22, 0, 18}, Box{100, 50, 0, 0}));
+    EXPECT_EQ(plate_name(), "CLMP0002");
 
     counter = 9999;
     set_plate("20;L", {1, 0, 0, 0}, true, "");
