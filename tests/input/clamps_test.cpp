@@ -88,6 +88,17 @@ TEST_F(Clamps, ClampsAndStepsBecomeZonesAndOtherTrimsShrinkThePlate) {
     EXPECT_FALSE(WARNIN.WARNFL);
 }
 
+TEST_F(Clamps, AClampOfAnySizeHoldsItsEdge) {
+    // A clamp of no size keeps nothing out, but its edge is still held, so the trim there is not cut off.
+    const std::pair<float, Box> cases[] = {{0, {1, 20, 0, 20}}, {-4, {1, 22, 0, 18}}};
+    for (const auto& [size, zone] : cases) {
+        set_plate("20;L", {1, 2, 0, 0});
+        ckpls.CLAMPS[1] = size;
+        EXPECT_THAT(zones(), ElementsAre(zone, Box{100, 48, 0, 0})) << size;
+        EXPECT_TRUE(ckpls.CLMODE[1]) << size;
+    }
+}
+
 TEST_F(Clamps, BadPairsAreReportedAndPassedOver) {
     set_plate("5;SL;30;B;9;X;5;SQ;6;SB", {0, 0, 0, 2});
     EXPECT_THAT(zones(), ElementsAre(Box{32, 2, 28, 0}, Box{100, 50, 0, 0}));

@@ -55,8 +55,7 @@ Box clamp_zone(int slot, const Box& plate, const ClampItem& clamp) {
 }
 
 bool covers_some_of(const Box& zone, const Box& plate) {
-    return zone.length() > 0 && zone.width() > 0 && zone.xmax > plate.xmin && zone.ymax > plate.ymin &&
-           plate.xmax > zone.xmin && plate.ymax > zone.ymin;
+    return zone.xmax > plate.xmin && zone.ymax > plate.ymin && plate.xmax > zone.xmin && plate.ymax > zone.ymin;
 }
 
 /// Appends the clamps and stair steps. Returns the edges that got a clamp, or nothing when there was no zone at all.
