@@ -74,6 +74,7 @@ TEST_F(Clamps, ClampsAndStepsBecomeZonesAndOtherTrimsShrinkThePlate) {
         {"20;r;30;Top;7", {1, 2, 3, 4}, true, {{100, 22, 97, 18}, {32, 50, 28, 48}, {100, 50, 1, 4}}},
         {"-10;B;90;L", {1, 0, 0, 2}, true, {{2, 2, -2, 0}, {1, 52, 0, 48}, whole}},
         {"30;SL;10;SB;20;L;15;sr;5;st", {}, false, {{30, 10, 0, 0}, {100, 50, 85, 45}, whole}},
+        {"10;SL;90;SR;10;SL;10;SR", {}, false, {{10, 50, 10, 0}, whole}},
         {"20;L", {1, 0, 0, 0}, false, {}},
         {"20;L", {}, true, {}},
         {"1:1:5:5:1:1;G", {1, 1, 1, 1}, true, {}},
@@ -84,7 +85,7 @@ TEST_F(Clamps, ClampsAndStepsBecomeZonesAndOtherTrimsShrinkThePlate) {
         EXPECT_EQ(zones(), c.expected) << c.list;
         EXPECT_EQ(ckpls.CLMODE[1], c.clamp_mode && !c.expected.empty()) << c.list;
     }
-    EXPECT_EQ(counter, 4);
+    EXPECT_EQ(counter, 5);
     EXPECT_FALSE(WARNIN.WARNFL);
 }
 

@@ -54,8 +54,11 @@ Box clamp_zone(int slot, const Box& plate, const ClampItem& clamp) {
     return upright ? transposed(zone) : zone;
 }
 
+/// A zone may be of no size, but one whose sides cross over (a stair step whose two sides pass each other) would be a
+/// keep-out contour turned inside out.
 bool covers_some_of(const Box& zone, const Box& plate) {
-    return zone.xmax > plate.xmin && zone.ymax > plate.ymin && plate.xmax > zone.xmin && plate.ymax > zone.ymin;
+    return zone.length() >= 0 && zone.width() >= 0 && zone.xmax > plate.xmin && zone.ymax > plate.ymin &&
+           plate.xmax > zone.xmin && plate.ymax > zone.ymin;
 }
 
 /// Appends the clamps and stair steps. Returns the edges that got a clamp, or nothing when there was no zone at all.
