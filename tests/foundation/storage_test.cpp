@@ -188,6 +188,12 @@ TEST_F(Storage, PagesAreWrittenBackAndWalked) {
     for (const auto& [plate, used] : {std::pair{512, 0}, {513, 0}, {514, 514}, {1, 0}}) {
         EXPECT_EQ(cplate.USED[PT2POS(plate, cplate.paging())], used);
     }
+
+    // Entry 0 is the last slot of the first page.
+    PT2POS(1025, cplate.paging());
+    EXPECT_EQ(PT2POS(0, cplate.paging()), 512);
+    EXPECT_EQ(cplate.PURECM, cplate.PUFRST);
+    EXPECT_EQ(cplate.AVAIL[512], 512);
 }
 
 }  // namespace

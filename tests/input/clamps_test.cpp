@@ -34,9 +34,9 @@ protected:
 
     /// The boxes of the contours in the plate's clamp file; none when no file is made.
     std::vector<Box> zones() {
-        const int before = counter;
+        const std::string before = plate_name();
         MKCLRM(1, counter);
-        if (counter == before) return {};
+        if (plate_name() == before) return {};
         read_figures(folder / (plate_name() + ".VXM"));
         std::vector<Box> boxes;
         for (int contour = 1; contour <= boltmp.NCONT; ++contour) {
@@ -74,6 +74,7 @@ TEST_F(Clamps, ClampsAndStepsBecomeZonesAndOtherTrimsShrinkThePlate) {
         {"20;r;30;Top;7", {1, 2, 3, 4}, true, {{100, 22, 97, 18}, {32, 50, 28, 48}, {100, 50, 1, 4}}},
         {"-10;B;90;L", {1, 0, 0, 2}, true, {{2, 2, -2, 0}, {1, 52, 0, 48}, whole}},
         {"30;SL;10;SB;20;L;15;sr;5;st", {}, false, {{30, 10, 0, 0}, {100, 50, 85, 45}, whole}},
+        {"10;SL;90;SR;10;SL;10;SR", {}, false, {{10, 50, 10, 0}, whole}},
         {"20;L", {1, 0, 0, 0}, false, {}},
         {"20;L", {}, true, {}},
         {"1:1:5:5:1:1;G", {1, 1, 1, 1}, true, {}},
@@ -84,8 +85,19 @@ TEST_F(Clamps, ClampsAndStepsBecomeZonesAndOtherTrimsShrinkThePlate) {
         EXPECT_EQ(zones(), c.expected) << c.list;
         EXPECT_EQ(ckpls.CLMODE[1], c.clamp_mode && !c.expected.empty()) << c.list;
     }
-    EXPECT_EQ(counter, 4);
+    EXPECT_EQ(counter, 5);
     EXPECT_FALSE(WARNIN.WARNFL);
+}
+
+TEST_F(Clamps, AClampOfAnySizeHoldsItsEdge) {
+    // A clamp of no size keeps nothing out, but its edge is still held, so the trim there is not cut off.
+    const std::pair<float, Box> cases[] = {{0, {1, 20, 0, 20}}, {-4, {1, 22, 0, 18}}};
+    for (const auto& [size, zone] : cases) {
+        set_plate("20;L", {1, 2, 0, 0});
+        ckpls.CLAMPS[1] = size;
+        EXPECT_THAT(zones(), ElementsAre(zone, Box{100, 48, 0, 0})) << size;
+        EXPECT_TRUE(ckpls.CLMODE[1]) << size;
+    }
 }
 
 TEST_F(Clamps, BadPairsAreReportedAndPassedOver) {
@@ -123,6 +135,12 @@ TEST_F(Clamps, APlateKeepsItsNameWhenNoFileCanBeMade) {
         EXPECT_FALSE(ckpls.CLMODE[1]);
         EXPECT_THAT(error_log(), HasSubstr(line));
     }
+
+    // The blocked number is used up: the next clamp plate takes the next one and keeps its zones.
+    EXPECT_EQ(counter, 1);
+    set_plate("20;L", {1, 0, 0, 0}, true, "STP2");
+    EXPECT_THAT(zones(), ElementsAre(Box{1, 22, 0, 18}, Box{100, 50, 0, 0}));
+    EXPECT_EQ(plate_name(), "CLMP0002");
 
     counter = 9999;
     set_plate("20;L", {1, 0, 0, 0}, true, "");

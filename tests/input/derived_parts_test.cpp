@@ -311,5 +311,22 @@ TEST(DerivedPartsInAJob, HalvesAndKitsLoadBesideTheirParts) {
     EXPECT_FALSE(WARNIN.WARNFL) << job.error_log();
 }
 
+TEST(DerivedPartsInAJob, ClampsOfNoSizeLeaveAPlateThatNestsSoundly) {
+    Job job;
+    job.add_plate("STOCK", 300, 200)
+        .set("ClampMode", true)
+        .set("ClampList", "50;L;150;B;100;T")
+        .set("ClampSize", 0)
+        .set("LeftTrim", 5)
+        .set("BottomTrim", 5)
+        .set("TopTrim", 5)
+        .set("RightTrim", 5);
+    job.add_part("SHIM", rectangle(40, 30), 12);
+    job.add_part("RING", {circle(25, {25, 25}), {circle(10, {25, 25})}}, 6);
+    const JobResult result = job.run();
+    EXPECT_TRUE(result.done_ok()) << result.error_log;
+    EXPECT_TRUE(judge(job).complete());
+}
+
 }  // namespace
 }  // namespace korvane::test

@@ -578,7 +578,8 @@ TEST_F(NestInput, AnIncrementTooFineForItsRangeIsRaised) {
         EXPECT_FLOAT_EQ(ckits.INCRMT[1], taken);
         EXPECT_EQ(WARNIN.WARNFL, warned);
     }
-    EXPECT_THAT(error_log(), HasSubstr("PART P Increment too fine for its Deviation"));
+    EXPECT_THAT(lines_of(error_log()),
+                ::testing::Contains(" WARNING: PART P INCREMENT TOO FINE FOR ITS DEVIATION, RAISED TO 0.1"));
 }
 
 TEST_F(NestInput, NamesPrioritiesAndConstraints) {

@@ -221,7 +221,7 @@ TEST_F(SiteTables, OverfullStaticTablesAreErrors) {
     EXPECT_EQ(stanest.SNCNT, 6000);
     EXPECT_EQ(stanest.PLCNT, 6000);
     EXPECT_THAT(error_log(), HasSubstr("STAINT: EXCEEDED LIMIT OF STATIC NEST DATA"));
-    EXPECT_THAT(error_log(), HasSubstr("PRTLINT: EXCEEDED PART LIST:" + folder / "TABLE.DAT"));
+    EXPECT_THAT(lines_of(error_log()), ::testing::Contains(" PRTLINT: EXCEEDED PART LIST:"));
     EXPECT_TRUE(WARNIN.ERRFLG);
 }
 

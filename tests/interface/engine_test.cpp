@@ -150,8 +150,10 @@ TEST_F(Engine, AnOutputLogThatCannotOpenIsOnlyNoted) {
     engine.Run();
     ASSERT_FALSE(messages.empty());
     EXPECT_THAT(messages.back().GetMessage(), StartsWith("KORVANE done OK! "));
-    EXPECT_THAT(read_file(folder / "KORVANE.ANNA.err"),
-                HasSubstr(" couldnt open stdout file =>" + folder / "KORVANE.ANNA.out" + "<="));
+    constexpr std::size_t kLogNameField = 260;
+    std::string field = folder / "KORVANE.ANNA.out";
+    field.resize(kLogNameField, ' ');
+    EXPECT_THAT(read_file(folder / "KORVANE.ANNA.err"), HasSubstr(" couldnt open stdout file =>" + field + "<=\n"));
 }
 
 TEST_F(Engine, AnExceptionFromACallbackEndsTheRunCleanly) {

@@ -30,7 +30,7 @@ TEST_F(DumpsTest, AShapeIsLinesAndArcsInANumberedFile) {
     EXPECT_THAT(
         dump("SHAPE07.TXT"),
         ElementsAre(
-            "LINE", " 1 1 2            0.000            0.000            0.000            1.000", "ARC",
+            "LINE", " 1 1 2            0.000            0.000            0.000            1.000 ", "ARC",
             " 1 2 2            0.000            0.000            1.000            1.571           -1.571", "ARC",
             " 1 2 2            0.000            0.000            2.000            1.571           -1.571", "EOF"));
 

@@ -56,11 +56,13 @@ std::string flaw_in(const OutlineRequest& request, const oracle::Extent& area,
     return flaws;
 }
 
-int cache_hits(const Job& job) {
+int lines_with(const Job& job, std::string_view text) {
     const std::vector<std::string> lines = lines_of(job.error_log());
-    return static_cast<int>(std::ranges::count_if(
-        lines, [](const std::string& line) { return line.find("RESTORE") != std::string::npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
+
+int cache_hits(const Job& job) { return lines_with(job, "RESTORE"); }
 
 TEST(SpacingOutline, APlacedPartIsKeptClearInEveryPoseBuiltOrCached) {
     Placing placing;
@@ -205,6 +207,8 @@ TEST(SpacingOutline, ARemnantsEdgeAndItsCutOutsHaveTheirOwnMargins) {
     for (const int hits : {0, 1}) {
         EXPECT_EQ(flaw_in(request_for(ObjectKind::kPlate, 1, {}, 1, 10, 19), oracle::extent(plate.outer), excess), "");
         EXPECT_EQ(cache_hits(placing.job), hits);
+        // The plate's contours are looked up once, for the build; the restore needs none.
+        EXPECT_EQ(lines_with(placing.job, "STR1,END1"), 1);
     }
 }
 

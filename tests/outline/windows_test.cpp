@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bpicks.h"
 #include "cfiles.h"
 #include "cinfrm.h"
 #include "const.h"
@@ -116,6 +117,30 @@ TEST(Windows, SearchRectanglesReachAllOfThePlateAndKeepTheSpacing) {
     EXPECT_GE(nest.fill({.part = 1}), 24);
     EXPECT_GT(nest.extent().xmax - nest.extent().xmin, 740);
     EXPECT_TRUE(nest.keeps_spacing());
+}
+
+TEST(Windows, ThePartStaysInTheSearchRectangleOnAllFourSides) {
+    Placing nest;
+    nest.add_part({oracle::rectangle(100, 100)});
+    nest.job.add_plate("STOCK", 2000, 600);
+    nest.start([] { cfiles.SW045 = 1; });
+    ASSERT_TRUE(nest.place({.part = 1}));
+
+    // The rectangle reaches past the nest on every side, yet less far than the plate and the part's outline would:
+    // only on the right is there room for the part.
+    Box search = cpick.NBOX[cfiles.CURSLT].grown(50);
+    search.xmax += 200;
+    cpick.WINDOW = search;
+    SH2RST(nest.area_request({.part = 1}));
+    const Box& part = bpicks.PBOX;
+    ASSERT_FALSE(plclis.PLPNTS.empty());
+    for (const Vertex& position : plclis.PLPNTS) {
+        if (position.code != kPlainVertex) continue;
+        EXPECT_LE(position.x + part.xmax, search.xmax + const_.TOL) << position.x;
+        EXPECT_GE(position.x + part.xmin, search.xmin - const_.TOL) << position.x;
+        EXPECT_LE(position.y + part.ymax, search.ymax + const_.TOL) << position.y;
+        EXPECT_GE(position.y + part.ymin, search.ymin - const_.TOL) << position.y;
+    }
 }
 
 TEST(Grid, PartsLieInCellsThatAreFreeOfEveryLoop) {

@@ -15,12 +15,14 @@ void write_back(const Paging& table);
 /// Replaces the page in memory by another record, writing it back first.
 void turn_page(const Paging& table, int record);
 
-/// Brings in the page that holds an entry, counted from 1, and returns the entry's slot in it.
+/// Brings in the page that holds an entry, counted from 1, and returns the entry's slot in it. Entry 0 stands for
+/// the last slot of the first page, which is in the page whatever the table holds.
 inline int PT2POS(int entry, const Paging& table) {
-    KORVANE_ASSERT(entry >= 1);
+    KORVANE_ASSERT(entry >= 0);
     const int record = table.first + (entry - 1) / table.per_record * table.stride;
     if (record != table.in_memory) turn_page(table, record);
-    return (entry - 1) % table.per_record + 1;
+    const int slot = entry % table.per_record;
+    return slot > 0 ? slot : table.per_record;
 }
 
 /// One stop of a walk over a table. The page is in memory, and its slots 1 to `count` hold entries.

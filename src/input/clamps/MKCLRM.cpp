@@ -54,8 +54,10 @@ Box clamp_zone(int slot, const Box& plate, const ClampItem& clamp) {
     return upright ? transposed(zone) : zone;
 }
 
+/// A zone may be of no size, but one whose sides cross over (a stair step whose two sides pass each other) would be a
+/// keep-out contour turned inside out.
 bool covers_some_of(const Box& zone, const Box& plate) {
-    return zone.length() > 0 && zone.width() > 0 && zone.xmax > plate.xmin && zone.ymax > plate.ymin &&
+    return zone.length() >= 0 && zone.width() >= 0 && zone.xmax > plate.xmin && zone.ymax > plate.ymin &&
            plate.xmax > zone.xmin && plate.ymax > zone.ymin;
 }
 
@@ -122,14 +124,14 @@ bool write_clamp_plate(int slot, int& counter) {
         warn("WARNING: TOO MANY CLAMP PLATES, NO CLAMP FILE FOR PLATE:", PS2STR(ckpls.INVID[slot], 256));
         return false;
     }
-    const std::string name = derived_name("CLMP", counter + 1, kCounterDigits);
+    // A number is used up even when its file cannot be made, so that the next plate does not meet the same obstacle.
+    const std::string name = derived_name("CLMP", ++counter, kCounterDigits);
     if (!create_derived_file(name)) return false;
     if (!WRTPAR(kDerivedFileUnit)) {
         close_unit(kDerivedFileUnit, Disposal::Delete);
         return false;
     }
     if (!close_derived_file(name)) return false;
-    ++counter;
     ckpls.PLTNAM[slot] = STR2PS(name);
     return true;
 }

@@ -189,7 +189,7 @@ private:
         constexpr float kMostAngleSteps = 3600;
         const float finest = 2 * std::abs(ckits.DEVIAT[slot_]) / kMostAngleSteps;
         if (ckits.INCRMT[slot_] < finest) {
-            warn("PART ", name(), " Increment too fine for its Deviation, raised to ", RELSTR(finest));
+            warn("WARNING: PART ", name(), " INCREMENT TOO FINE FOR ITS DEVIATION, RAISED TO ", RELSTR(finest));
             ckits.INCRMT[slot_] = finest;
         }
     }

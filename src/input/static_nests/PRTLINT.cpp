@@ -18,9 +18,9 @@ void PRTLINT(std::string_view path, int unit) {
     }
     const UnitGuard guard(unit);
 
-    const auto add_row = [path](std::string_view line) {
+    const auto add_row = [](std::string_view line) {
         if (stanest.PLCNT == kMostStaticNestRows) {
-            fail("PRTLINT: EXCEEDED PART LIST:", path);
+            fail("PRTLINT: EXCEEDED PART LIST:");
             return false;
         }
         const int row = ++stanest.PLCNT;

@@ -18,11 +18,15 @@ constexpr int kHiddenSegmentEnd = 5;  ///< the one other vertex code that a "POL
 
 enum RecordKind { kLineRecord = 1, kArcRecord = 2 };
 
+constexpr std::size_t kValuesOfARecord = 5;
+
 void write_figure(int unit, RecordKind kind, std::initializer_list<double> values) {
     write_line(unit, kind == kArcRecord ? "ARC" : "LINE");
     Line line;
     line.i(1, 2).i(kind, 2).i(2, 2);
     for (const double value : values) line.a(" ").f(value, 16, 3);
+    // A record of fewer values still has the blank that leads the first unused one.
+    if (values.size() < kValuesOfARecord) line.a(" ");
     write_line(unit, line);
 }
 

@@ -43,7 +43,10 @@ std::vector<int> outer_contours(int part) {
     return contours;
 }
 
-std::vector<ObjectContour> object_contours(const OutlineRequest& request) {
+/// Only a build looks the plate's contours up; a fingerprint reads them quietly.
+enum class Lookup { kForBuild, kForFingerprint };
+
+std::vector<ObjectContour> object_contours(const OutlineRequest& request, Lookup lookup) {
     std::vector<ObjectContour> contours;
     if (request.mode == ObjectKind::kHole) {
         contours.push_back({request.object, cinfrm.SEPARI, true});
@@ -53,7 +56,7 @@ std::vector<ObjectContour> object_contours(const OutlineRequest& request) {
         const int slot = PT2POS(request.object, ckpls.paging());
         const int first = ckpls.CTRRUN[slot - 1];
         const int last = ckpls.CTRRUN[slot] - 1;
-        trace("STR1,END1", first, last);
+        if (lookup == Lookup::kForBuild) trace("STR1,END1", first, last);
         for (int record = first; record < last; ++record) contours.push_back({record, cinfrm.FRMKF1, false});
         if (last >= first) contours.push_back({last, cinfrm.SEPAR + cinfrm.FRAME, true});
     }
@@ -86,7 +89,7 @@ std::uint64_t fingerprint_of(const OutlineRequest& request) {
     if (request.mode == ObjectKind::kPlacedPart) {
         return print.add(cinfrm.SEPAR).add(part_fingerprint(request.object)).value();
     }
-    for (const ObjectContour& contour : object_contours(request))
+    for (const ObjectContour& contour : object_contours(request, Lookup::kForFingerprint))
         add_contour(print.add(contour.spacing), contour.record);
     return print.value();
 }
@@ -134,7 +137,7 @@ void load_moving_part(int part, float angle) {
 
 /// Builds the outline for the object standing at the origin, where single precision is at its best.
 void build(const OutlineRequest& request, PointStore& result) {
-    for (const ObjectContour& contour : object_contours(request)) {
+    for (const ObjectContour& contour : object_contours(request, Lookup::kForBuild)) {
         const PointList standing = loaded_contour(contour.record, request.object_angle, request.object_mirrored);
         const PairRequest pair{request.mask, contour.spacing, contour.inner, request.part_angle};
         for (const PointList& moving : lashps.LSPOUT) {

@@ -55,16 +55,13 @@ void hold_start_sides(Window& window, const Box& placed, const Box& part) {
     }
 }
 
-/// The free area knows only the picks near the search rectangle, so the part has to stay in it, except on the sides
-/// where it reaches past all picks.
+/// The free area knows only the picks near the search rectangle, so the part stays in it, and the loops are clipped
+/// even where the whole nest would still fit.
 void keep_to_search_rectangle(Window& window, const Box& part) {
-    const Box& placed = cpick.NBOX[cfiles.CURSLT];
     const Box& search = cpick.WINDOW;
-    const Box positions{search.xmax < placed.xmax ? search.xmax - part.xmax : kUnbounded,
-                        search.ymax < placed.ymax ? search.ymax - part.ymax : kUnbounded,
-                        search.xmin > placed.xmin ? search.xmin - part.xmin : -kUnbounded,
-                        search.ymin > placed.ymin ? search.ymin - part.ymin : -kUnbounded};
-    if (positions != kEverywhere) window = {window.box.within(positions), false};
+    const Box positions{search.xmax - part.xmax, search.ymax - part.ymax, search.xmin - part.xmin,
+                        search.ymin - part.ymin};
+    window = {window.box.within(positions), false};
 }
 
 std::optional<Window> plain_plate_window(Point usable, const Box& part) {

@@ -44,7 +44,10 @@ void INIT_KV() {
         return;
     }
     if (const std::string path = log_path(".out"); !open_log(commio.OUTUNT, path)) {
-        log_line(" couldnt open stdout file =>", path, "<=");
+        // The name is written as its whole field, blanks and all.
+        std::string field = path;
+        field.resize(kLongestLogPath, ' ');
+        log_line(" couldnt open stdout file =>", field, "<=");
     }
     WARNIN = ProblemFlags();
 }
