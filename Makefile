@@ -1,6 +1,8 @@
 # A thin front for CMake. Every target first installs the Debian packages that it lacks.
 
 COMPILER := g++ cmake ninja-build
+# Ninja without its progress lines: only what a compiler says, a warning or an error, is shown.
+QUIETLY := -- --quiet
 SOURCES = $(shell find include interface src tests $(wildcard bench examples) -name '*.cpp' -o -name '*.h' -o -name '*.c')
 
 .PHONY: release checked windows example example-programs test test-delivery bench index format check-format tidy clean
@@ -8,7 +10,8 @@ SOURCES = $(shell find include interface src tests $(wildcard bench examples) -n
 release:  ## build/release/libZORKorvane.so
 	@tools/need $(COMPILER)
 	@cmake --preset release --log-level=WARNING >/dev/null
-	@cmake --build build/release --target ZORKorvane
+	@echo "Building build/release/libZORKorvane.so"
+	@cmake --build build/release --target ZORKorvane $(QUIETLY)
 
 checked:  ## build/checked/libZORKorvane.so, with sanitizers, bounds checks and assertions
 	@tools/need $(COMPILER) libgtest-dev libgmock-dev
@@ -25,7 +28,7 @@ example: example-programs  ## runs the sample job, on a copy in build/example
 	@build/release/korvane_host build/example EXAMPLE
 
 example-programs: release
-	@cmake --build build/release --target korvane_host korvane_drawings
+	@cmake --build build/release --target korvane_host korvane_drawings $(QUIETLY)
 
 test-delivery: example-programs windows  ## the installed package and the Windows library, each with the sample job
 	@tools/need wine wine64
