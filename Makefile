@@ -1,8 +1,6 @@
 # A thin front for CMake. Every target first installs the Debian packages that it lacks.
 
 COMPILER := g++ cmake ninja-build
-# Ninja without its progress lines: only what a compiler says, a warning or an error, is shown.
-QUIETLY := -- --quiet
 SOURCES = $(shell find include interface src tests $(wildcard bench examples) -name '*.cpp' -o -name '*.h' -o -name '*.c')
 
 .PHONY: release checked windows example example-programs test test-delivery bench index format check-format tidy clean
@@ -10,8 +8,7 @@ SOURCES = $(shell find include interface src tests $(wildcard bench examples) -n
 release:  ## build/release/libZORKorvane.so
 	@tools/need $(COMPILER)
 	@cmake --preset release --log-level=WARNING >/dev/null
-	@echo "Building build/release/libZORKorvane.so"
-	@cmake --build build/release --target ZORKorvane $(QUIETLY)
+	@tools/build-quietly build/release libZORKorvane.so ZORKorvane
 
 checked:  ## build/checked/libZORKorvane.so, with sanitizers, bounds checks and assertions
 	@tools/need $(COMPILER) libgtest-dev libgmock-dev
@@ -21,14 +18,14 @@ checked:  ## build/checked/libZORKorvane.so, with sanitizers, bounds checks and 
 windows:  ## build/windows/ZORKorvane.dll
 	@tools/need $(COMPILER) g++-mingw-w64-x86-64-posix
 	@cmake --preset windows --log-level=WARNING >/dev/null
-	@cmake --build build/windows --target ZORKorvane korvane_host windows_host
+	@tools/build-quietly build/windows "ZORKorvane.dll and its hosts" ZORKorvane korvane_host windows_host
 
 example: example-programs  ## runs the sample job, on a copy in build/example
 	@tools/lay-out-example build/example
 	@build/release/korvane_host build/example EXAMPLE
 
 example-programs: release
-	@cmake --build build/release --target korvane_host korvane_drawings $(QUIETLY)
+	@tools/build-quietly build/release "the example programs" korvane_host korvane_drawings
 
 test-delivery: example-programs windows  ## the installed package and the Windows library, each with the sample job
 	@tools/need wine wine64
