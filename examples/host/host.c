@@ -40,10 +40,9 @@ static bool is_status_line(const char* text) { return strncmp(text, "Meth:", str
 
 static void follow_status_line(const char* text) {
     enum { kInventoryIdWidth = 12 };
-    int step = 0;
     int sheet = 0;
     char pass_mark = ':';
-    if (sscanf(text, "Meth:%d Plate%c%d", &step, &pass_mark, &sheet) != 3) return;
+    if (sscanf(text, "Meth:%*d Plate%c%d", &pass_mark, &sheet) != 2) return;
 
     char inventory_id[kInventoryIdWidth + 1] = "";
     const char* field = strstr(text, " Inv:");
