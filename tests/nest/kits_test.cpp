@@ -72,6 +72,24 @@ TEST_F(Kits, ACommonCutRunsOnceAlongTheSharedEdge) {
     EXPECT_FALSE(TRYKIT("P1", 1, 1000, 500, kMayTurn180).value().common_cut);
 }
 
+TEST_F(Kits, BeforeTheNestBeginsTheCopyIsMeasuredFromTheDefaultStartCorner) {
+    // Above and below the rectangle, or beside it, make pairs of one size: the corner decides.
+    struct Case {
+        int default_corner, method;
+        Point offset;
+    };
+    cfiles.SW048 = 1;
+    for (const auto& [corner, method, offset] :
+         {Case{kStartBottomLeft, 1, {200, -5}}, Case{kStartTopRight, 2, {200, 205}},
+          Case{kStartBottomLeft, 2, {405, 100}}}) {
+        cfiles.SEQDEF = corner;
+        const std::optional<Kit> kit = TRYKIT("P2", method, 1000, 500, kMayTurn180);
+        ASSERT_TRUE(kit) << corner << " " << method;
+        EXPECT_NEAR(kit->members[1].offset.x, offset.x, const_.TOL) << corner << " " << method;
+        EXPECT_NEAR(kit->members[1].offset.y, offset.y, const_.TOL) << corner << " " << method;
+    }
+}
+
 using CommonCut = CoreTest;
 
 TEST_F(CommonCut, SharedStretchesAreMarkedOnTheOutline) {

@@ -68,5 +68,20 @@ TEST_F(Lists, AnUpdateKeepsWholeLinesAndComparesWholeNames) {
     EXPECT_FALSE(WARNIN.WARNFL);
 }
 
+TEST_F(Lists, AListWhosePathIsTooLongIsLeftAloneWithAWarning) {
+    // The list's path has 514 characters; its first 512 name another file, which must not be made.
+    const std::string outer = concat(folder / std::string(200, 'a'), "/", std::string(200, 'b'));
+    const std::string data = concat(outer, "/", std::string(502 - outer.size() - 1, 'c'));
+    std::filesystem::create_directories(data);
+    cfiles.DATDIR = data;
+    const FieldUpdate updates[] = {{3, "\"new\""}};
+    ASSERT_EQ((data + "/NESTLIS.LIS").size(), 514u);
+    FILUPD("NESTLIS.LIS", "JOB7", 1, updates);
+    EXPECT_TRUE(std::filesystem::is_empty(data));
+    EXPECT_TRUE(WARNIN.WARNFL);
+    EXPECT_THAT(error_log(),
+                ::testing::HasSubstr(" FILUPD: UNABLE TO OPEN UPDATE STATUS FILE" + data + "/NESTLIS.LIS"));
+}
+
 }  // namespace
 }  // namespace korvane::test

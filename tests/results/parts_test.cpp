@@ -34,6 +34,15 @@ protected:
         return pieces;
     }
 
+    /// The part and the area share of each line of the first cut file.
+    std::vector<std::string> cut() const {
+        std::vector<std::string> pieces;
+        for (const std::string& line : lines("JOB7_001.CUT")) {
+            pieces.push_back(concat(STRTOK(line, ',', 3), " ", STRTOK(line, ',', 8)));
+        }
+        return pieces;
+    }
+
     /// The part and the count of each group in the first task file.
     std::vector<std::string> task_groups() const {
         std::vector<std::string> groups;
@@ -103,10 +112,14 @@ TEST_F(Pieces, AKitGoesByItsPartAndCountsEachMember) {
     add_part("PIN", 10, 5);
     const int whole = add_part("KIT00002", 21, 5);
     ckits.FILTER[in_shapes] = ckits.FILTER[whole] = -2;
-    commit({.picks = {{in_shapes}, {whole}}});
+    commit({.picks = {{in_shapes}, {whole, {}, 2, 10}}});
     write_results();
     EXPECT_THAT(json_values("PartID"), ElementsAre("\"TAB\"", "\"PIN\""));
-    EXPECT_THAT(ordered(), ElementsAre("TAB x1", "TAB x1", "PIN x1", "PIN x1"));
+    EXPECT_THAT(ordered(), ElementsAre("TAB x1", "TAB x1", "PIN x1", "PIN x1", "PIN x1", "PIN x1"));
+
+    // A kit in its shapes has a line for each shape; one that goes out whole a line for each torch, with its own area.
+    const auto share = [](float area) { return RELSTR(area * 40000 / (100 + 2 * 105)); };
+    EXPECT_THAT(cut(), ElementsAre("TAB " + share(50), "TAB " + share(50), "PIN " + share(105), "PIN " + share(105)));
 }
 
 TEST_F(Pieces, LikePartsTakeTheirQuantityInTheSheetsAndAgainInTheOrders) {
@@ -149,8 +162,10 @@ TEST_F(Pieces, AStaticNestGivesItsMembersOnceForEachCopy) {
     fill_static_nest(set, 3);
     commit({.picks = {{set, {}, 2, 20}, {set}}});
     write_results();
-    EXPECT_THAT(ordered(), ElementsAre("A x2", "B x1", "A x2", "B x1", "A x2", "B x1"));
-    EXPECT_THAT(lines("JOB7_001.CUT"), SizeIs(6));
+    EXPECT_THAT(ordered(), ElementsAre("A x2", "A x2", "B x1", "B x1", "A x2", "B x1"));
+    const auto share = [](float area) { return RELSTR(area * 40000 / 450); };
+    EXPECT_THAT(cut(), ElementsAre("A " + share(50), "A " + share(50), "B " + share(50), "B " + share(50),
+                                   "A " + share(50), "B " + share(50)));
 }
 
 TEST_F(Pieces, AKitOfStaticNestsGivesTheMembersOfEach) {

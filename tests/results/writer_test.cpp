@@ -170,9 +170,17 @@ TEST_F(Writer, TracesItsSteps) {
     }
     using ::testing::StartsWith;
     EXPECT_THAT(steps, ElementsAre("OUTINF           1      50.0000000      0.00000000", StartsWith("PICK,LAST "),
-                                   "OFILJOB7_001.VXM", "TSKFILJOB7.001.tsk", "INITSH           1",
-                                   "PRTOUT         101           1", "PRTOUT-AFT         101           0", "PRTLFT",
-                                   "OUTRSV           1         101"));
+                                   "OFIL" + padded("JOB7_001.VXM", 512), "TSKFIL" + padded("JOB7.001.tsk", 512),
+                                   "INITSH           1", "PRTOUT         101           1",
+                                   "PRTOUT-AFT         101           0", "PRTLFT", "OUTRSV           1         101"));
+}
+
+TEST_F(Writer, NamesTheNestFileInItsWholeField) {
+    commit_simple_sheets(2);
+    make_unopenable("JOB7_002.VXM");
+    write_results();
+    EXPECT_THAT(lines_of(error_log()),
+                ::testing::Contains(" FINOUT: UNABLE TO OPEN NESTING FILE:" + padded("JOB7_002.VXM", 512)));
 }
 
 TEST_F(Writer, DeletesOnlyTheFilesThatTheNestMade) {
@@ -202,6 +210,20 @@ TEST_F(Writer, DeletesOnlyTheFilesThatTheNestMade) {
     delete_nest_scratch_files();
     for (const char* name : saved) EXPECT_FALSE(exists(name)) << name;
     EXPECT_TRUE(exists("STP-0007/XYZ"));
+}
+
+TEST_F(Writer, DeletesASavedOutlineByItsWholePath) {
+    // The saved outline's path has 260 characters; its first 256 name the user's own file.
+    const std::string data = folder / std::string(251 - (folder / "").size(), 'd');
+    std::filesystem::create_directory(data);
+    cfiles.DATDIR = data;
+    add_plate("A", 10, 10, "R500");
+    write_file(data + "/R500.SAV", "x");
+    write_file(data + "/R500", "x");
+    ASSERT_EQ((data + "/R500.SAV").size(), 260u);
+    delete_nest_scratch_files();
+    EXPECT_FALSE(std::filesystem::exists(data + "/R500.SAV"));
+    EXPECT_TRUE(std::filesystem::exists(data + "/R500"));
 }
 
 TEST_F(Writer, RefusesANestNameThatLeavesTheFolder) {

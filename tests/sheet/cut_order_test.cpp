@@ -8,6 +8,7 @@
 
 #include "WARNIN.h"
 #include "cinfrm.h"
+#include "platform/formats.h"
 #include "sheet/cut_order/cut_rules.h"
 #include "support/scratch.h"
 
@@ -186,18 +187,30 @@ TEST_F(CutSequence, RingsAndStrayLinksDoNoHarm) {
     EXPECT_THAT(order_of(entries), ElementsAre(1, 2, 3, 4));
 }
 
-TEST_F(CutSequence, AChainLongerThanItsGroupIsWarnedOfAndTheGroupStillOrdered) {
-    // Entries 1 and 2 are the group; the father chain of 1 runs on through three entries that are not yet cut.
-    CutEntries entries{entry_at(0, 0), entry_at(20, 0), entry_at(100, 0), entry_at(120, 0), entry_at(140, 0)};
+TEST_F(CutSequence, AChainLongerThanItsGroupIsWarnedOfAtEveryWalkAndTheGroupStillOrdered) {
+    // Entries 1, 2 and 6 are the group, in a row along x: 2, 6, 1. The father chain of 1 runs on through three
+    // entries that are not yet cut, so every walk from it runs out of steps: twice for the first place (it blocks
+    // neither 2 nor 6), once for the second, and not for the last, which has no other candidate.
+    CutEntries entries{entry_at(0, 0),   entry_at(-40, 0), entry_at(100, 0),
+                       entry_at(120, 0), entry_at(140, 0), entry_at(-20, 0)};
     entries[1].father = 3;
     entries[3].father = 4;
     entries[4].father = 5;
-    GrowingArray<int> group{1, 2};
+    GrowingArray<int> group{1, 2, 6};
     GrowingArray<char> cut(entries.size());
     CURSEQ(entries, View<int>(group), cut);
-    EXPECT_THAT(std::vector<int>(group.begin(), group.end()), testing::UnorderedElementsAre(1, 2));
-    EXPECT_TRUE(cut[1] && cut[2] && !cut[3]);
-    EXPECT_THAT(error_log(), HasSubstr("WARNING:1 CHECK CUT SEQUENCE"));
+    EXPECT_THAT(std::vector<int>(group.begin(), group.end()), ElementsAre(2, 6, 1));
+    EXPECT_TRUE(cut[1] && cut[2] && cut[6] && !cut[3]);
+
+    // The entry beyond the last one visited, its father, the steps and the candidates.
+    std::vector<std::string> warnings;
+    for (const std::string& line : lines_of(error_log())) {
+        if (line.find("WARNING:1") != std::string::npos) warnings.push_back(line);
+    }
+    const auto warning = [](int candidates) {
+        return free_format("WARNING:1 CHECK CUT SEQUENCE", 5, 0, 3, candidates);
+    };
+    EXPECT_THAT(warnings, ElementsAre(warning(3), warning(3), warning(2)));
     EXPECT_FALSE(WARNIN.WARNFL);
 }
 

@@ -145,6 +145,25 @@ TEST_F(Labels, FormatsThatDependOnTheMarkerOrThePart) {
     EXPECT_THAT(output(part({labelled})).at(0).lines(kLabelKind), ElementsAre("OWN", "PART"));
 }
 
+TEST_F(Labels, TheLabelIsAsLongAsThePlateTextAndTheFurtherLinesAsTheyAreDrawn) {
+    cfiles.LBLSRC = 1;
+    PlacedCopy copy = marked_part();
+    const std::string name(250, 'P');
+    copy.names.name = STR2PS(name);
+    copy.names.job = STR2PS("J1;J2;" + std::string(20, 'Q'));
+    const struct {
+        int format;
+        float size;      ///< advance times height
+        int characters;  ///< of the plate text and the lines after the first
+    } cases[] = {{0, 10 * 12 / 5.5f, 6 + 26 + 250 + 5}, {11, 3 * 3, 6 + 2 + 256}};
+    for (const auto& [format, size, characters] : cases) {
+        cfiles.LBLFMT = format;
+        const Contour label = output(copy).at(0).contours.back();
+        ASSERT_EQ(elements_of(label).at(0).attributes.kind, kLabelKind);
+        EXPECT_FLOAT_EQ(label.facts.length, 2 * size * static_cast<float>(characters)) << format;
+    }
+}
+
 TEST_F(Labels, FormatFourExtendsThePartsOwnTexts) {
     cfiles.LBLFMT = 4;
     ASSPOS(STR2PS("EARLIER"));
@@ -204,6 +223,14 @@ TEST_F(Labels, PositionLabelStandsInsideThePartAndFitsIt) {
     EXPECT_THAT(position_label(text_only).at, IsAt(49, 4));
     cfiles.LBLOPT = 0;
     EXPECT_THAT(position_label(left_side_first).at, IsAt(99, 49));
+
+    // A label without characters, or a sheet without text height, on a part without length or width keeps its
+    // factor: there is nothing to fit.
+    cfiles.LBLOPT = 64 + 16;  // the subassembly, here blank
+    EXPECT_FLOAT_EQ(position_label(rectangle(0, 100)).lettering.height, 2);
+    cfiles.LBLOPT = 0;
+    dimens.DIMHGT = 0;
+    EXPECT_FLOAT_EQ(position_label(rectangle(200, 0)).lettering.advance, 2);
 }
 
 TEST_F(Labels, BesideAPolylineThePositionLabelTakesItsFirstLineOrArc) {

@@ -111,11 +111,17 @@ TEST_F(PartOutput, DrawingMarksOfThePartFileStayOffTheSheet) {
     EXPECT_EQ(record.contours[1].proper, contour_at(2).proper);
     EXPECT_EQ(dimens.NJOB(), 0);
 
+    // A shape of nothing but marks keeps its number, and writes nothing when it is the one asked for.
     Figure marks_only;
     marks_only.contours.push_back(contour_of(circle(1), {.kind = kDrawingKind}));
     PlacedCopy copy = part({marks_only, ring});
-    for (copy.shape = 1; copy.shape <= 2; ++copy.shape) EXPECT_EQ(std::ssize(output(copy)), copy.shape - 1);
+    copy.shape = 2;
+    EXPECT_EQ(output(copy).size(), 1u);
     EXPECT_FALSE(WARNIN.WARNFL);
+    copy.shape = 1;
+    EXPECT_THAT(output(copy), IsEmpty());
+    EXPECT_TRUE(WARNIN.WARNFL);
+    EXPECT_THAT(error_log(), HasSubstr("WARNING: OUTPRT: NO DATA FOUND IN PART FILE:" + folder / "PART.VXM"));
 }
 
 TEST_F(PartOutput, TorchCopiesAreOnlyDrawn) {

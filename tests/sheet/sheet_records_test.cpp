@@ -238,7 +238,8 @@ TEST_F(SheetRecords, AStoredRemnantIsCopiedToTheOrigin) {
     EXPECT_THAT(start(), IsEmpty());
     EXPECT_THAT(error_log(), HasSubstr("WARNING: NO DATA FOUND IN REMNANT FILE:"));
 
-    part({Figure(rectangle(600, 300, {100, 50}), {circle(5, {200, 200})}), circle(9)}, "OFFCUT");
+    // A record without contours gives no sheet record: the information block goes with the plate's outline.
+    part({Figure(), Figure(rectangle(600, 300, {100, 50}), {circle(5, {200, 200})}), circle(9)}, "OFFCUT");
     tail.NRBOX = {700, 350, 500, 50};
     const std::vector<SheetRecord> records = start();
     ASSERT_EQ(records.size(), 2u);

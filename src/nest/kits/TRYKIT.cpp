@@ -6,6 +6,7 @@
 #include "cfiles.h"
 #include "cinfrm.h"
 #include "ckits.h"
+#include "cpick.h"
 #include "foundation/files/files.h"
 #include "foundation/geometry/offsets/offsets.h"
 #include "foundation/geometry/stores/stores.h"
@@ -67,6 +68,7 @@ std::optional<Point> fit_copy(const PartOutline& part, float spacing, const KitS
                           .corner = cfiles.SEQCOD,
                           .reference = part.box,
                           .centre = part.centroid,
+                          .empty_nest = cpick.picks() == 0,
                           .part_box = copy_box,
                           .part_centroid = -part.centroid};
     const Candidate best = best_position(scoring, 1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "cfiles.h"
 #include "ckprs.h"
 #include "const.h"
@@ -54,18 +56,41 @@ Record cut_line(const OrderedPieces& pieces, int position, float area, const Nes
     return line.real(area * ckpls.PAREA[plate_slot(tail.NRPLAT)] / tail.NRAREA);
 }
 
-void write_piece(int pick, int torch, int piece, bool opens_piece, OrderOutput& output) {
+/// What the torches cut of a piece, member by member: every torch's copy of the first member, then of the next.
+std::vector<OrderedPieces> copies_by_member(int pick, int piece, OrderOutput& output) {
     const int part = cpick.PKPART[pick];
     const auto take = [&] { return take_members(part, output.tail.NRDUP); };
-    for (const OrderedPieces& member : output.members.of(pick, torch, piece, take)) {
+    std::vector<OrderedPieces> copies;
+    std::vector<int> members;  // in the order in which they first come
+    for (int torch = 0; torch < cpick.torches(pick); ++torch) {
+        for (const OrderedPieces& member : output.members.of(pick, torch, piece, take)) {
+            copies.push_back(member);
+            if (std::ranges::find(members, member.part) == members.end()) members.push_back(member.part);
+        }
+    }
+    std::ranges::stable_sort(copies, {},
+                             [&](const OrderedPieces& copy) { return std::ranges::find(members, copy.part); });
+    return copies;
+}
+
+void write_piece(int pick, int piece, const EntryPieces& pieces, OrderOutput& output) {
+    const int part = cpick.PKPART[pick];
+    // A kit that goes out whole is cut as one: each copy has one line for all of its pieces, with the kit's own area.
+    const bool whole_kit = ckits.FILTER[part_slot(part)] < 0 && cpick.PKSHAP[pick] <= 0;
+    for (const OrderedPieces& member : copies_by_member(pick, piece, output)) {
         // Which shapes of a static nest make which member is not known, so each member is listed once, and whole.
         const bool of_static_nest = member.part != part;
-        if (of_static_nest && !opens_piece) continue;
+        if (of_static_nest && !pieces.opens_piece) continue;
 
         const int position = JOBPOS(job_keys_of(member.names), {.JOBV4 = ckits.QTY[part_slot(member.part)]});
-        if (opens_piece) output.orders.append(order_record(member, position));
-        const float area = area_of(member.part, of_static_nest ? 0 : cpick.PKSHAP[pick]);
-        output.cut_file.write(cut_line(member, position, area, output.tail).str());
+        if (pieces.opens_piece) output.orders.append(order_record(member, position));
+        if (of_static_nest) {
+            output.cut_file.write(cut_line(member, position, area_of(member.part, 0), output.tail).str());
+        } else if (!whole_kit) {
+            output.cut_file.write(cut_line(member, position, area_of(part, cpick.PKSHAP[pick]), output.tail).str());
+        } else if (piece == pieces.first) {
+            output.cut_file.write(cut_line(member, position, ckits.AREA[part_slot(part)], output.tail).str());
+        }
     }
 }
 
@@ -75,9 +100,7 @@ void ROROUT(const PageVisit& page, OrderOutput& output) {
     for (int pick = 1; pick <= page.count; ++pick) {
         const EntryPieces pieces = pieces_of_entry(pick);
         for (int piece = pieces.first; piece < pieces.first + pieces.count; ++piece) {
-            for (int torch = 0; torch < cpick.torches(pick); ++torch) {
-                write_piece(pick, torch, piece, pieces.opens_piece, output);
-            }
+            write_piece(pick, piece, pieces, output);
         }
     }
 }

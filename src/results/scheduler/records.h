@@ -65,7 +65,8 @@ struct OrderOutput {
     PieceMemo<std::vector<OrderedPieces>> members;
 };
 
-/// For that walk: an order record for each piece cut, and a line of the cut file for each of its shapes.
+/// For that walk: an order record for each piece cut, and a line of the cut file for each of its shapes; a kit that
+/// goes out whole has one line for each torch.
 void ROROUT(const PageVisit& page, OrderOutput& output);
 
 }  // namespace korvane

@@ -68,7 +68,7 @@ std::string group_line(const TaskGroup& group) {
 
 bool TaskFile::open() {
     name_ = concat(cinfrm.NSTNAM.trimmed(), ".", sheet_digits(cfiles.OPTW21), ".tsk");
-    trace("-------TSKFIL", name_);
+    trace("-------TSKFIL", padded(name_, kLongestPath));
     path_ = cfiles.TSKDIR ? path_in("/TASK", name_) : data_path(name_);
     return open_sequential(kUnit, path_, OpenAs::Replacement) || failed_to("OPEN");
 }

@@ -64,6 +64,8 @@ std::string with_extension(std::string_view path, std::string_view extension) {
     return concat(path.substr(0, start_of_extension(path)), extension);
 }
 
-void warn_of_nesting_file(int number) { warn("FINOUT: UNABLE TO OPEN NESTING FILE:", sheet_name(number), ".VXM"); }
+std::string result_name_field(int number) { return padded(concat(sheet_name(number), ".VXM"), kLongestPath); }
+
+void warn_of_nesting_file(int number) { warn("FINOUT: UNABLE TO OPEN NESTING FILE:", result_name_field(number)); }
 
 }  // namespace korvane

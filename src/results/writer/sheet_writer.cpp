@@ -63,7 +63,7 @@ bool write_sheet(int index, NestAccounts& accounts) {
 
     const std::string name = sheet_name(++cfiles.OPTW21);
     const std::string file_name = concat(name, ".VXM");
-    trace("-------OFIL", file_name);
+    trace("-------OFIL", result_name_field(cfiles.OPTW21));
     cinfrm.NSTTXT = name;
 
     SheetFiles files;

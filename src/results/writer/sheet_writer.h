@@ -18,6 +18,9 @@ int sheet_number_base();
 /// The nest's name, the calling program's marker and the sheet's number.
 std::string sheet_name(int number);
 
+/// The name of a sheet's nest file, without its folder, in the field of a path, as the log lines show it.
+std::string result_name_field(int number);
+
 /// Where the nest file of a sheet goes. In re-nest mode that is beside the sheet being nested anew.
 std::string nest_file_path(int number);
 

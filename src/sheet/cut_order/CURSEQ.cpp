@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct Node {
 
 struct Candidate {
     int node;
-    std::size_t blocker = 0;  ///< no node before this one blocks it any more
+    std::size_t blocker = 0;    ///< no node before this one blocks it any more
+    bool outruns_walk = false;  ///< its chain of fathers is longer than the group
 };
 
 /// A candidate is blocked by another candidate, or by a father above another one, that lies before it. A node that has
@@ -40,11 +42,12 @@ public:
         for (int node = 0; node < group_size_; ++node) {
             if (nodes_[node].waiting_children == 0) candidates_.push_back({node});
         }
-        for (const Candidate& candidate : candidates_) count_in(candidate.node);
+        for (Candidate& candidate : candidates_) count_in(candidate);
     }
 
     /// Takes the entry that is cut next.
     int next() {
+        warn_of_long_walks();
         auto choice = choose(candidates_.begin(), true);
         if (choice == candidates_.end()) {
             log_line("WARNING:2 CHECK CUT SEQUENCE");
@@ -52,9 +55,10 @@ public:
         }
         const int node = choice->node;
         const int father = nodes_[node].father;
+        if (choice->outruns_walk) --outrunning_;
         if (in_group(father) && --nodes_[father].waiting_children == 0) {
             *choice = {father};
-            count_in(father);
+            count_in(*choice);
         } else {
             candidates_.erase(choice);
         }
@@ -96,10 +100,39 @@ private:
         return node;
     }
 
-    void count_in(int candidate) {
-        const int beyond = count_along_chain(candidate, 1);
-        if (beyond == kNone || candidates_.size() < 2) return;
-        const int entry = nodes_[beyond].entry;
+    void count_in(Candidate& candidate) {
+        candidate.outruns_walk = count_along_chain(candidate.node, 1) != kNone;
+        if (candidate.outruns_walk) ++outrunning_;
+    }
+
+    /// The nodes that the walk from a candidate visits, as many as the group has entries.
+    std::vector<int> walk_from(int candidate) const {
+        std::vector<int> walk;
+        for (int node = candidate; node != kNone && std::ssize(walk) < group_size_; node = nodes_[node].father) {
+            walk.push_back(node);
+        }
+        return walk;
+    }
+
+    /// Reports each walk that runs out of steps. The pairs of candidates are walked in the order of the list, from
+    /// the first of a pair up its fathers until one of them blocks the second, and a second that is blocked is not
+    /// walked to again for this place. Only while some chain is that long are the pairs walked one by one.
+    void warn_of_long_walks() const {
+        if (candidates_.size() < 2 || outrunning_ == 0) return;
+        std::vector<char> blocked(candidates_.size());
+        for (std::size_t first = 0; first < candidates_.size(); ++first) {
+            const std::vector<int> walk = walk_from(candidates_[first].node);
+            for (std::size_t second = 0; second < candidates_.size(); ++second) {
+                if (second == first || blocked[second]) continue;
+                const Box box = nodes_[candidates_[second].node].box;
+                blocked[second] = std::ranges::any_of(walk, [&](int node) { return BTHBET(nodes_[node].box, box); });
+                if (!blocked[second] && candidates_[first].outruns_walk) warn_of_walk(walk.back());
+            }
+        }
+    }
+
+    void warn_of_walk(int last_visited) const {
+        const int entry = nodes_[nodes_[last_visited].father].entry;
         log_line("WARNING:1 CHECK CUT SEQUENCE", entry, entries_[entry].father, group_size_, candidates_.size());
     }
 
@@ -132,6 +165,7 @@ private:
     int group_size_;
     std::vector<Node> nodes_;  ///< the group's entries first
     std::vector<Candidate> candidates_;
+    int outrunning_ = 0;  ///< candidates whose walk runs out of steps
 };
 
 }  // namespace

@@ -68,10 +68,13 @@ float degrees_of(Point direction) {
     return (angle > 0 ? angle : angle + const_.TWOPI) * 180 / const_.PI;
 }
 
+/// A line as it is drawn: a longer one is cut.
+std::string_view drawn(const LabelLine& line) { return std::string_view(line.text).substr(0, kNameWidth); }
+
 /// The first line counts as long as the plate text, whatever it says.
 float marking_length(const LabelLayout& label) {
     int characters = LENS(cinfrm.INVTXT.field());
-    for (std::size_t line = 1; line < label.lines.size(); ++line) characters += LENS(label.lines[line].text);
+    for (std::size_t line = 1; line < label.lines.size(); ++line) characters += LENS(drawn(label.lines[line]));
     return 2 * label.advance * label.height * static_cast<float>(characters);
 }
 
@@ -97,8 +100,7 @@ void add_text_contour(int marker, const MarkerFrame& frame, const LabelLayout& l
         LODTXT("*", star, start + Point{-label.advance, 0.25f * label.height}, {word, style, kLabelKind});
     }
     for (const LabelLine& line : label.lines) {
-        LODTXT(std::string_view(line.text).substr(0, kNameWidth), lettering, start,
-               {word, line.style.value_or(style), kLabelKind});
+        LODTXT(drawn(line), lettering, start, {word, line.style.value_or(style), kLabelKind});
         start = start - frame.up.unit * (kLinePitch * label.height);
     }
 }

@@ -123,7 +123,7 @@ void OUTPRT(int unit, const PlacedCopy& copy) {
 
     // Shapes are numbered as the loader counts them, so also one of nothing but drawing marks. A record that is no
     // shape goes with the one that follows it.
-    bool found = false;
+    bool written = false;
     int shape = 1;
     ReadStatus status;
     while ((status = REDPRT(kPartFileUnit)) == ReadStatus::Ok) {
@@ -131,10 +131,11 @@ void OUTPRT(int unit, const PlacedCopy& copy) {
         if (boltmp.NCONT == 0 || (copy.shape > 0 && copy.shape != number)) continue;
         UNTEXT();
         REMLAY(kDrawingKind);
-        if (boltmp.NCONT > 0) write_record(unit, copy, side);
-        found |= boltmp.NCONT > 0 || copy.shape > 0;
+        if (boltmp.NCONT == 0) continue;
+        write_record(unit, copy, side);
+        written = true;
     }
-    if (!found) {
+    if (!written) {
         warn("WARNING: OUTPRT: NO DATA FOUND IN PART FILE:", path);
     } else if (status == ReadStatus::Error) {
         warn_of_damage(path);
