@@ -8,7 +8,7 @@ SOURCES = $(shell find include interface src tests $(wildcard bench examples) -n
 release:  ## build/release/libZORKorvane.so
 	@tools/need $(COMPILER)
 	@cmake --preset release --log-level=WARNING >/dev/null
-	@cmake --build build/release --target ZORKorvane
+	@tools/build-quietly build/release libZORKorvane.so ZORKorvane
 
 checked:  ## build/checked/libZORKorvane.so, with sanitizers, bounds checks and assertions
 	@tools/need $(COMPILER) libgtest-dev libgmock-dev
@@ -18,14 +18,14 @@ checked:  ## build/checked/libZORKorvane.so, with sanitizers, bounds checks and 
 windows:  ## build/windows/ZORKorvane.dll
 	@tools/need $(COMPILER) g++-mingw-w64-x86-64-posix
 	@cmake --preset windows --log-level=WARNING >/dev/null
-	@cmake --build build/windows --target ZORKorvane korvane_host windows_host
+	@tools/build-quietly build/windows "ZORKorvane.dll and its hosts" ZORKorvane korvane_host windows_host
 
 example: example-programs  ## runs the sample job, on a copy in build/example
 	@tools/lay-out-example build/example
 	@build/release/korvane_host build/example EXAMPLE
 
 example-programs: release
-	@cmake --build build/release --target korvane_host korvane_drawings
+	@tools/build-quietly build/release "the example programs" korvane_host korvane_drawings
 
 test-delivery: example-programs windows  ## the installed package and the Windows library, each with the sample job
 	@tools/need wine wine64

@@ -6,16 +6,18 @@
 
 #include "ZORKorvane.h"
 
-enum { kPlainText = -1, kInformation = 0, kLongestLine = 1024 };
+enum { kPlainText = -1, kInformation = 0, kLongestLine = 1024, kLongestLabel = 64 };
 
-/* Sheets that a job is expected to take: the sample job's two. Progress is shown against that many. */
-enum { kSheetEstimate = 2 };
-
-static int last_type = -1;
-static int shown_tenths = -1;
-static int parts_not_nested;
-static bool searched;
+/* How many sheets a job takes is known only at its end, so progress is told sheet by sheet: a line when the search of
+ * one is over, with the attempts made at it. */
+static char sheet_in_hand[kLongestLabel];
+static int attempts_at_sheet;
+static int attempts_in_run;
+static bool run_started;
 static bool run_ended;
+static float best_use;
+static int last_type = -1;
+static int parts_not_nested;
 
 static int trimmed_length(const char* text) {
     int length = (int)strlen(text);
@@ -23,22 +25,63 @@ static int trimmed_length(const char* text) {
     return length;
 }
 
+static void tell_sheet_searched(void) {
+    if (sheet_in_hand[0] == '\0') return;
+    printf("  sheet %s: %d attempts, best sheet so far %.1f %% used\n", sheet_in_hand, attempts_at_sheet,
+           best_use * 100);
+    fflush(stdout);
+    sheet_in_hand[0] = '\0';
+}
+
+/* The search sends a status line before every part, such as "Meth:03 Plate:002 R-time:000004 EST-time:000600
+ * Inv:S355-12 ...". Its plate is the number of the sheet in hand; '=' for ':' marks the second placement pass of a
+ * nest with kits, which is one more attempt at the same sheet. */
+static bool is_status_line(const char* text) { return strncmp(text, "Meth:", strlen("Meth:")) == 0; }
+
+static void follow_status_line(const char* text) {
+    enum { kInventoryIdWidth = 12 };
+    int sheet = 0;
+    char pass_mark = ':';
+    if (sscanf(text, "Meth:%*d Plate%c%d", &pass_mark, &sheet) != 2) return;
+
+    char inventory_id[kInventoryIdWidth + 1] = "";
+    const char* field = strstr(text, " Inv:");
+    if (field != NULL) snprintf(inventory_id, sizeof inventory_id, "%s", field + strlen(" Inv:"));
+    char label[kLongestLabel];
+    snprintf(label, sizeof label, "%d on %.*s", sheet, trimmed_length(inventory_id), inventory_id);
+    if (strcmp(label, sheet_in_hand) == 0) return;
+    tell_sheet_searched();
+    snprintf(sheet_in_hand, sizeof sheet_in_hand, "%s", label);
+    attempts_at_sheet = 0;
+}
+
 static void on_message(int code, int type, const char* text, const char* part) {
     enum { kPartNotNested = 72 };
     (void)part;
     if (code == kPartNotNested) ++parts_not_nested;
     if (code == kPlainText) last_type = type;
-    /* The search sends a status line before every part: far too many to print. */
-    if (strncmp(text, "Meth:", strlen("Meth:")) != 0) printf("%.*s\n", trimmed_length(text), text);
+    if (is_status_line(text)) {
+        follow_status_line(text);
+        return;
+    }
+    tell_sheet_searched();
+    printf("%.*s\n", trimmed_length(text), text);
 }
 
+/* Called as the run starts, after each attempt at a plate, and at the end with -1 and then once more. */
 static void on_progress(int value, int maximum, float use) {
-    if (use > 0) searched = true;
-    if (maximum < 0) run_ended = true;
-    if (run_ended || value <= 0 || value * 10 / maximum == shown_tenths) return;
-    shown_tenths = value * 10 / maximum;
-    printf("  step %d of %d, best sheet %.1f %% used\n", value, maximum, use * 100);
-    fflush(stdout);
+    (void)value;
+    if (run_ended) return;
+    best_use = use;
+    if (maximum < 0) {
+        run_ended = true;
+        tell_sheet_searched();
+    } else if (!run_started) {
+        run_started = true;
+    } else {
+        ++attempts_at_sheet;
+        ++attempts_in_run;
+    }
 }
 
 static void on_interrupt(int signal_number) {
@@ -69,7 +112,6 @@ int main(int count, char** arguments) {
     ZORKORVAN_SetWorkDirectory(arguments[1]);
     ZORKORVAN_SetCallingUser(arguments[2]);
     ZORKORVAN_SetMetric(!inches);
-    ZORKORVAN_SetSheetEstimate(kSheetEstimate);
     ZORKORVAN_SetMessageCallback(on_message);
     ZORKORVAN_SetProgressCallback(on_progress);
     signal(SIGINT, on_interrupt);
@@ -77,7 +119,13 @@ int main(int count, char** arguments) {
     signal(SIGINT, SIG_DFL);
     ZORKORVAN_CleanupEngine();
 
-    if (last_type == kInformation && searched && parts_not_nested == 0) printf("No part is left over.\n");
+    if (last_type == kInformation && attempts_in_run == 0) {
+        printf(
+            "No nest was selected: a nest is run when field 9 of its line in NESTLIS.LIS is \"YES\", and a run"
+            " sets it to \"No\".\n");
+    } else if (last_type == kInformation && parts_not_nested == 0) {
+        printf("No part is left over.\n");
+    }
     tell_where_results_are(arguments[1], arguments[2]);
     return last_type == kInformation ? 0 : 1;
 }
