@@ -103,6 +103,15 @@ TEST(StripLayout, APieceTallerThanTheStripMayNotRunIntoTheColumn) {
     }
 }
 
+TEST(StripLayout, PickListsGoByGroupWithTheReservedCornerFirstAndTheFillersLast) {
+    prepare({{50, 50, 1, -3}, {60, 60, 1, -4}, {40, 40, 1, 2}, {30, 30, 1, 1}, {20, 20, 1, 2}}, {500, 500});
+    parplt.rectangles[parplt.reserved()] = {.RECX = 10, .RECY = 10, .RECQTY = 1};
+    PARSRT();
+    for (const auto& list : {sorinf.LSTX, sorinf.LSTY}) {
+        EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre(6, 4, 3, 5, 2, 1));
+    }
+}
+
 TEST(StripLayout, AStripAndAColumnOfOneListShareItsSearchPosition) {
     // The strip takes the corner piece and passes over the two pieces that are too long for what is left of it, and
     // the column goes on from there: the piece 60 x 50, which would fit it, has been passed over for both arms.
