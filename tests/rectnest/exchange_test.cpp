@@ -77,6 +77,7 @@ TEST_F(ExchangeMethod, OneLongLayoutFillsSeveralPlates) {
 }
 
 TEST_F(ExchangeMethod, TheFilesDescribeThePlateAndItsParts) {
+    job.nest().parts[1].set("Subassembly", "BASE-OF-THE-LONG-FRAME-WELD");
     std::string plates, parameters, parts, contours;
     run_outside_program = [&] {
         std::tie(plates, parameters, parts, contours) = std::tuple(list("PLT"), list("INF"), list("PRT"), list(""));
@@ -87,7 +88,8 @@ TEST_F(ExchangeMethod, TheFilesDescribeThePlateAndItsParts) {
     EXPECT_EQ(NUMTOK(lines_of(parameters).at(0), ','), 47);
     EXPECT_EQ(STRTOK(parameters, ',', 41).text, "-");
     EXPECT_THAT(parameters, ::testing::EndsWith(",-2\n"));
-    EXPECT_THAT(lines_of(parts).at(5), HasSubstr(R"(,"B","Yes",0.,"No",5,)"));
+    EXPECT_THAT(lines_of(parts).at(5),
+                ::testing::StartsWith(R"("FRAME","BASE-OF-THE-LONG-FRAME-WELD","B","Yes",0.,"No",5,)"));
     EXPECT_THAT(lines_of(parts).at(5), ::testing::EndsWith(R"(,-2,">",2,"")"));
 
     std::vector<double> numbers;
