@@ -244,6 +244,19 @@ TEST_F(ExchangeMethod, TheInputIsPutBackWhenAFileCannotBeMade) {
     EXPECT_FALSE(job.exists("data/PRTJOB1.DAT.OWN2"));
 }
 
+TEST_F(ExchangeMethod, AnErrorFileThatCannotBeOpenedNamesNoRejectedPiece) {
+    run_outside_program = [this] { answer_with_a_row(); };
+    job.write();
+    std::filesystem::create_directory(job.path("data/JOB1.ERR"));
+    std::filesystem::current_path(job.path("work"));
+    const JobResult result = job.run();
+    EXPECT_THAT(result.error_log, HasSubstr("PRNEST: CAN NOT OPEN DATA FILE:"));
+    EXPECT_NE(result.messages.back().type, 2) << "a warning, not an error";
+    EXPECT_EQ(exchanges, 1);
+    EXPECT_FALSE(job.exists("work/Output.txt")) << "the answer was read";
+    EXPECT_TRUE(judge(job).complete());
+}
+
 TEST_F(ExchangeMethod, AnAnswerThatEndsInsideABlockIsAnError) {
     answer_once_with("2000000000\n1,0,0,0,0\n");
     const JobResult result = run();
