@@ -397,6 +397,25 @@ TEST(OpenOrders, LimitsKeepOrdersTogether) {
     }
 }
 
+TEST(OpenOrders, OnlyZeroMeansNoLimit) {
+    // Limits are counted only when one of them is above zero; then one below zero is a limit that no order meets: no
+    // order may be opened, or an order that stays open has run past its span.
+    const std::tuple<std::vector<std::pair<const char*, int>>, std::vector<std::string>> cases[] = {
+        {{{"MaximumOpenOrder", -1}}, {"ABC", "B"}},
+        {{{"MaximumOpenOrder", -1}, {"JobSpaning", 9}}, {}},
+        {{{"JobSpaning", -1}}, {"ABC", "B"}},
+        {{{"JobSpaning", -1}, {"MaximumOpenOrder", 9}}, {"AC", "B"}},
+    };
+    for (const auto& [limits, expected] : cases) {
+        Job job;
+        for (const auto& [limit, value] : limits) job.set(limit, value);
+        add_three_orders(job);
+        const Verdict verdict = run_and_judge(job);
+        EXPECT_TRUE(verdict.sound()) << limits.size() << limits.front().first;
+        EXPECT_EQ(jobs_by_sheet(verdict), expected) << limits.size() << limits.front().first;
+    }
+}
+
 TEST(OpenOrders, CountersStartAfreshWithEveryPass) {
     Job job;
     job.set("MaximumOpenOrder", 1).set("PlateSel", "BestSize");
