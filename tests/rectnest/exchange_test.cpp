@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "foundation/text/text.h"
+#include "nest/search_fixture.h"
 #include "support/job.h"
 #include "support/judge.h"
 
@@ -181,6 +182,28 @@ TEST_F(ExchangeMethod, OnAContourPlateTheLeftOutPartsGetTheirTurnSooner) {
         run();
         EXPECT_EQ(exchanges, expected) << edge;
     }
+}
+
+TEST_F(ExchangeMethod, TheHalvesOfASplitPartCountNoPiecesOfTheLimit) {
+    // The halves' quantities are negative: they stand for copies of the bar, which it counts itself. By their smaller
+    // sides the parts go C, D, B, the bar and its halves, A, 100 pieces each: C is within half of 251 pieces from the
+    // small end, the bar and A from the large end. Taken off the sums, the halves would let in B and shut out the bar.
+    job.nest().plates[0].set("Quantity", 1);
+    job.nest().parts[0].set("Quantity", 100);
+    job.nest().parts[1].set("Quantity", 100);
+    job.add_part("C", rectangle(10, 5), 100);
+    job.add_part("D", rectangle(30, 20), 100);
+    job.add_part("BAR", splittable_bar(300, 80), 100).set("Comment", "100");
+    job.set("Volts", 251);
+    std::vector<std::string> names;
+    run_outside_program = [&] {
+        for (const std::string& line : lines_of(list("PRT"))) {
+            if (NUMTOK(line, ',') > 1) names.emplace_back(STRTOK(line, ',', 3).text);
+        }
+        write_file("Output.txt", "0\n");
+    };
+    run();
+    EXPECT_THAT(names, ElementsAre("A", "C", "BAR"));
 }
 
 TEST_F(ExchangeMethod, APartWithARejectedPieceIsLeftOutAndTheRestExchangedAgain) {
