@@ -255,6 +255,14 @@ TEST_F(ExchangeMethod, BadLinesAreRejectedAndTheGoodOnesPlaced) {
     EXPECT_EQ(verdict.made, (std::map<std::string, int>{{"A", 1}, {"B", 1}}));
 }
 
+TEST_F(ExchangeMethod, BlankLinesOfTheAnswerAreNoBlocks) {
+    job.nest().parts[0].set("Quantity", 1);
+    job.nest().parts[1].set("Quantity", 1);
+    answer_once_with("\n2\n1,0,0,0,0\n2,105,0,0,0\n \n\n");
+    run();
+    EXPECT_TRUE(judge(job).complete());
+}
+
 TEST_F(ExchangeMethod, TheInputIsPutBackWhenAFileCannotBeMade) {
     job.write();
     std::filesystem::create_directory(job.path("data/JOB1.DAT"));
