@@ -161,6 +161,20 @@ TEST_F(ExchangeMethod, ThePieceLimitIsSharedByTheSmallestPartsAndTheLargest) {
     }
 }
 
+TEST_F(ExchangeMethod, EachPlateKindGetsAnAnswerOfItsOwn) {
+    // The one plate allowed leaves columns of the first kind's answer waiting; the second kind starts afresh.
+    job.set("PlateSel", "BestSize").set("MaxPlates", 1);
+    job.nest().plates[0].set("Quantity", 1);
+    job.add_plate("NARROW", 430, 120);
+    std::vector<std::string> plates;
+    run_outside_program = [&] {
+        plates.emplace_back(STRTOK(lines_of(list("PLT")).at(4), ',', 1).text);
+        answer_with_a_row();
+    };
+    run();
+    EXPECT_THAT(plates, ElementsAre("STOCK", "NARROW"));
+}
+
 TEST_F(ExchangeMethod, OnAContourPlateTheLeftOutPartsGetTheirTurnSooner) {
     // The limit of 251 leaves out C and B; the answer is a row of A as long as three plates.
     job.set("Volts", 251);
