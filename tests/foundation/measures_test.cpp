@@ -86,6 +86,11 @@ TEST_F(ShapeMeasuresTest, CoverFullCirclesStretchesAndTheLongestSegment) {
     EXPECT_EQ(no_stretch.longest, 3);
     EXPECT_EQ(no_stretch.longest_length, 3);
 
+    // An arc whose ends lie at different distances from its centre bulges to the circle through its end.
+    const PointList uneven_arc{{10, 0}, {0, 0, kCounterClockwiseCentre}, {-10.5f, 0}, {10, 0}};
+    EXPECT_EQ(CALSHP(uneven_arc).box, (Box{10, 10.5f, -10.5f, 0}));
+    EXPECT_FLOAT_EQ(CALSHP(uneven_arc).length, 10.5f * const_.PI + 20.5f);
+
     Box box = Box::at({5, 5});
     ADMXMN(PointList{{7, 3}, {90, 90, kCounterClockwiseCentre}, {6, 4}}, box);
     EXPECT_EQ(box, (Box{7, 5, 5, 3}));

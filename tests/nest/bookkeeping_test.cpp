@@ -134,6 +134,23 @@ TEST_F(Bookkeeping, TimeAndTargetEndTheSearch) {
     EXPECT_EQ(count, 1);
 }
 
+TEST_F(Bookkeeping, TorchesComeAsCloseAsTheOutlinesOfTheirLanesAllow) {
+    // Two squares in steps: the lane above may come down by one square, half the height of the lane's box.
+    load();
+    ctorch.NTORCH = 2;
+    INTORC();
+    STLNWD(1);
+    place(1, 2);
+    const int second = PT2POS(2, cpick.paging());
+    cpick.PKX[second] = 2;
+    cpick.PKY[second] = 1;
+    cpick.NBOX[cfiles.CURSLT] = {3, 2, 0, 0};
+    for (const int pick : {1, 2}) cpick.PKTRCH[PT2POS(pick, cpick.paging())] = 2;
+    REDTOR();
+    EXPECT_EQ(ctorch.NTORCU, 1);
+    EXPECT_FLOAT_EQ(cinfrm.TRCHSP, 1);
+}
+
 TEST_F(Bookkeeping, ASmallPartMayNotStartANestOfSeveralTorchesWhileALargeOneWaits) {
     job.geometry["B"] = {rectangle(2, 2)};
     load();

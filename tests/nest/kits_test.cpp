@@ -67,9 +67,12 @@ TEST_F(Kits, ACommonCutRunsOnceAlongTheSharedEdge) {
     EXPECT_NEAR(gap_in(*kit, 2), 2, const_.TOL);
     EXPECT_NEAR(CALSHP(kit->outline).length, 3 * 202 + 4 * 102, 0.1);
 
+    // Without the common cut the copy keeps the separation, not the kerf at which it was first tried.
     cfiles.XW016 = 50;
     EXPECT_FALSE(TRYKIT("P2", 1, 1000, 500, kMayTurn180));
-    EXPECT_FALSE(TRYKIT("P1", 1, 1000, 500, kMayTurn180).value().common_cut);
+    const Kit apart = TRYKIT("P1", 1, 1000, 500, kMayTurn180).value();
+    EXPECT_FALSE(apart.common_cut);
+    EXPECT_NEAR(gap_in(apart, 1), cinfrm.SEPAR, const_.TOL2);
 }
 
 TEST_F(Kits, BeforeTheNestBeginsTheCopyIsMeasuredFromTheDefaultStartCorner) {

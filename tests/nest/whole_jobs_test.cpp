@@ -318,6 +318,22 @@ TEST(Splits, AHalfWhoseTwinFindsNoRoomIsTakenBackWithItsHoles) {
     EXPECT_THAT(verdict.left, ElementsAre(Pair("BAR", 1)));
 }
 
+TEST(Splits, TheHolesOfAHalfWaitForItsTwin) {
+    // The hole lies in the first half and holds one shim; the shims, which may not turn, fit nowhere else.
+    for (const auto& [plate, whole] : {std::pair(Point{520, 220}, true), std::pair(Point{310, 420}, false)}) {
+        Job job;
+        job.add_part("BAR", splittable_bar(500, 200, {rectangle(150, 120, {25, 40})}), 1).set("Comment", "100");
+        job.add_part("SHIM", rectangle(130, 60), 2).set("Priority", 900).set("Grain90", false).set("Grain270", false);
+        job.add_plate("STOCK", plate.x, plate.y);
+        job.run();
+        const Verdict verdict = judge(job);
+        ASSERT_TRUE(verdict.sound()) << whole;
+        ASSERT_EQ(verdict.sheets.size(), 1u) << whole;
+        EXPECT_EQ(verdict.sheets[0].count(whole ? "BAR" : "SPLIT001"), 1) << whole;
+        EXPECT_EQ(verdict.sheets[0].count("SHIM"), 1) << whole;
+    }
+}
+
 TEST(GridPlates, PartsLieInTheCells) {
     for (const char* corner : {"1", "2", "3", "4"}) {
         Job job;
@@ -394,6 +410,25 @@ TEST(OpenOrders, LimitsKeepOrdersTogether) {
         const Verdict verdict = run_and_judge(job);
         EXPECT_TRUE(verdict.complete()) << limit << value;
         EXPECT_EQ(jobs_by_sheet(verdict), expected) << limit << value;
+    }
+}
+
+TEST(OpenOrders, OnlyZeroMeansNoLimit) {
+    // Limits are counted only when one of them is above zero; then one below zero is a limit that no order meets: no
+    // order may be opened, or an order that stays open has run past its span.
+    const std::tuple<std::vector<std::pair<const char*, int>>, std::vector<std::string>> cases[] = {
+        {{{"MaximumOpenOrder", -1}}, {"ABC", "B"}},
+        {{{"MaximumOpenOrder", -1}, {"JobSpaning", 9}}, {}},
+        {{{"JobSpaning", -1}}, {"ABC", "B"}},
+        {{{"JobSpaning", -1}, {"MaximumOpenOrder", 9}}, {"AC", "B"}},
+    };
+    for (const auto& [limits, expected] : cases) {
+        Job job;
+        for (const auto& [limit, value] : limits) job.set(limit, value);
+        add_three_orders(job);
+        const Verdict verdict = run_and_judge(job);
+        EXPECT_TRUE(verdict.sound()) << limits.size() << limits.front().first;
+        EXPECT_EQ(jobs_by_sheet(verdict), expected) << limits.size() << limits.front().first;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "foundation/text/text.h"
+#include "nest/search_fixture.h"
 #include "support/job.h"
 #include "support/judge.h"
 
@@ -77,6 +78,7 @@ TEST_F(ExchangeMethod, OneLongLayoutFillsSeveralPlates) {
 }
 
 TEST_F(ExchangeMethod, TheFilesDescribeThePlateAndItsParts) {
+    job.nest().parts[1].set("Subassembly", "BASE-OF-THE-LONG-FRAME-WELD");
     std::string plates, parameters, parts, contours;
     run_outside_program = [&] {
         std::tie(plates, parameters, parts, contours) = std::tuple(list("PLT"), list("INF"), list("PRT"), list(""));
@@ -87,7 +89,8 @@ TEST_F(ExchangeMethod, TheFilesDescribeThePlateAndItsParts) {
     EXPECT_EQ(NUMTOK(lines_of(parameters).at(0), ','), 47);
     EXPECT_EQ(STRTOK(parameters, ',', 41).text, "-");
     EXPECT_THAT(parameters, ::testing::EndsWith(",-2\n"));
-    EXPECT_THAT(lines_of(parts).at(5), HasSubstr(R"(,"B","Yes",0.,"No",5,)"));
+    EXPECT_THAT(lines_of(parts).at(5),
+                ::testing::StartsWith(R"("FRAME","BASE-OF-THE-LONG-FRAME-WELD","B","Yes",0.,"No",5,)"));
     EXPECT_THAT(lines_of(parts).at(5), ::testing::EndsWith(R"(,-2,">",2,"")"));
 
     std::vector<double> numbers;
@@ -158,6 +161,20 @@ TEST_F(ExchangeMethod, ThePieceLimitIsSharedByTheSmallestPartsAndTheLargest) {
     }
 }
 
+TEST_F(ExchangeMethod, EachPlateKindGetsAnAnswerOfItsOwn) {
+    // The one plate allowed leaves columns of the first kind's answer waiting; the second kind starts afresh.
+    job.set("PlateSel", "BestSize").set("MaxPlates", 1);
+    job.nest().plates[0].set("Quantity", 1);
+    job.add_plate("NARROW", 430, 120);
+    std::vector<std::string> plates;
+    run_outside_program = [&] {
+        plates.emplace_back(STRTOK(lines_of(list("PLT")).at(4), ',', 1).text);
+        answer_with_a_row();
+    };
+    run();
+    EXPECT_THAT(plates, ElementsAre("STOCK", "NARROW"));
+}
+
 TEST_F(ExchangeMethod, OnAContourPlateTheLeftOutPartsGetTheirTurnSooner) {
     // The limit of 251 leaves out C and B; the answer is a row of A as long as three plates.
     job.set("Volts", 251);
@@ -179,6 +196,28 @@ TEST_F(ExchangeMethod, OnAContourPlateTheLeftOutPartsGetTheirTurnSooner) {
         run();
         EXPECT_EQ(exchanges, expected) << edge;
     }
+}
+
+TEST_F(ExchangeMethod, TheHalvesOfASplitPartCountNoPiecesOfTheLimit) {
+    // The halves' quantities are negative: they stand for copies of the bar, which it counts itself. By their smaller
+    // sides the parts go C, D, B, the bar and its halves, A, 100 pieces each: C is within half of 251 pieces from the
+    // small end, the bar and A from the large end. Taken off the sums, the halves would let in B and shut out the bar.
+    job.nest().plates[0].set("Quantity", 1);
+    job.nest().parts[0].set("Quantity", 100);
+    job.nest().parts[1].set("Quantity", 100);
+    job.add_part("C", rectangle(10, 5), 100);
+    job.add_part("D", rectangle(30, 20), 100);
+    job.add_part("BAR", splittable_bar(300, 80), 100).set("Comment", "100");
+    job.set("Volts", 251);
+    std::vector<std::string> names;
+    run_outside_program = [&] {
+        for (const std::string& line : lines_of(list("PRT"))) {
+            if (NUMTOK(line, ',') > 1) names.emplace_back(STRTOK(line, ',', 3).text);
+        }
+        write_file("Output.txt", "0\n");
+    };
+    run();
+    EXPECT_THAT(names, ElementsAre("A", "C", "BAR"));
 }
 
 TEST_F(ExchangeMethod, APartWithARejectedPieceIsLeftOutAndTheRestExchangedAgain) {
@@ -230,6 +269,14 @@ TEST_F(ExchangeMethod, BadLinesAreRejectedAndTheGoodOnesPlaced) {
     EXPECT_EQ(verdict.made, (std::map<std::string, int>{{"A", 1}, {"B", 1}}));
 }
 
+TEST_F(ExchangeMethod, BlankLinesOfTheAnswerAreNoBlocks) {
+    job.nest().parts[0].set("Quantity", 1);
+    job.nest().parts[1].set("Quantity", 1);
+    answer_once_with("\n2\n1,0,0,0,0\n2,105,0,0,0\n \n\n");
+    run();
+    EXPECT_TRUE(judge(job).complete());
+}
+
 TEST_F(ExchangeMethod, TheInputIsPutBackWhenAFileCannotBeMade) {
     job.write();
     std::filesystem::create_directory(job.path("data/JOB1.DAT"));
@@ -240,6 +287,19 @@ TEST_F(ExchangeMethod, TheInputIsPutBackWhenAFileCannotBeMade) {
     EXPECT_EQ(list("INF") + list("PLT") + list("PRT"), before);
     EXPECT_EQ(job.read("data/PRTJOB1.DAT.OWN"), "left by a run that ended early");
     EXPECT_FALSE(job.exists("data/PRTJOB1.DAT.OWN2"));
+}
+
+TEST_F(ExchangeMethod, AnErrorFileThatCannotBeOpenedNamesNoRejectedPiece) {
+    run_outside_program = [this] { answer_with_a_row(); };
+    job.write();
+    std::filesystem::create_directory(job.path("data/JOB1.ERR"));
+    std::filesystem::current_path(job.path("work"));
+    const JobResult result = job.run();
+    EXPECT_THAT(result.error_log, HasSubstr("PRNEST: CAN NOT OPEN DATA FILE:"));
+    EXPECT_NE(result.messages.back().type, 2) << "a warning, not an error";
+    EXPECT_EQ(exchanges, 1);
+    EXPECT_FALSE(job.exists("work/Output.txt")) << "the answer was read";
+    EXPECT_TRUE(judge(job).complete());
 }
 
 TEST_F(ExchangeMethod, AnAnswerThatEndsInsideABlockIsAnError) {

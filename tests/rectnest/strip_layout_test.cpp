@@ -103,6 +103,29 @@ TEST(StripLayout, APieceTallerThanTheStripMayNotRunIntoTheColumn) {
     }
 }
 
+TEST(StripLayout, PickListsGoByGroupWithTheReservedCornerFirstAndTheFillersLast) {
+    prepare({{50, 50, 1, -3}, {60, 60, 1, -4}, {40, 40, 1, 2}, {30, 30, 1, 1}, {20, 20, 1, 2}}, {500, 500});
+    parplt.rectangles[parplt.reserved()] = {.RECX = 10, .RECY = 10, .RECQTY = 1};
+    PARSRT();
+    for (const auto& list : {sorinf.LSTX, sorinf.LSTY}) {
+        EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre(6, 4, 3, 5, 2, 1));
+    }
+}
+
+TEST(StripLayout, AStripAndAColumnOfOneListShareItsSearchPosition) {
+    // The strip takes the corner piece and passes over the two pieces that are too long for what is left of it, and
+    // the column goes on from there: the piece 60 x 50, which would fit it, has been passed over for both arms.
+    const StripSetting one_list{1, 1, 1, 1};
+    for (const auto& [method, expected] :
+         {std::pair("1", Runs{{3, 3}}), std::pair("2", Runs{{3, 1}, {3, 1}, {3, 1}})}) {
+        prepare({{90, 30}, {60, 50}, {30, 40, 3}}, {100, 200}, method);
+        BESMTH(one_list);
+        EXPECT_EQ(runs(choose.LSTA), (Runs{{1, 1}})) << method;
+        EXPECT_EQ(runs(choose.LSTB), expected) << method;
+        EXPECT_EQ(cursol.REMQTY[2], 1) << method;
+    }
+}
+
 TEST(StripLayout, TheLeftoverIsTheBandOrCornerThatIsUsableAndLargest) {
     // Pieces 1 and 2 in the strip, 3 in the column, in a space 100 x 80.
     const struct {

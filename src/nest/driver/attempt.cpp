@@ -54,7 +54,8 @@ private:
         fresh_ |= note_request(entry.part, entry.mask, entry.begin_angle, entry.end_angle);
         if (place(entry)) {
             MyKVEvt(kEventPartPlaced);
-            LODHOL(entry.part, cursor_.position, std::exchange(fresh_, false));
+            // The holes of a split half wait, while its twin is sought, to be filled with the twin's.
+            LODHOL(entry.part, cursor_.position, std::exchange(fresh_, false) && !cmsplt.SPLPND);
             cursor_.phase = Phase::Placed;
             fill_holes_after_last_copy();
         } else {

@@ -24,7 +24,7 @@ bool is_past_last_plate() { return cinfrm.MAXPLT > 0 && committed_nests() == cin
 JobRow* overrunning_job(int part) {
     const int slot = part_slot(ordered_part(part));
     const int span = ckits.PRIOR[slot] <= kLastOrdinaryPriority ? cinfrm.JOBSPN : cinfrm.FILSPN;
-    JobRow* job = span > 0 ? cmjobs.find(ckits.JOBNAM[slot]) : nullptr;
+    JobRow* job = span != 0 ? cmjobs.find(ckits.JOBNAM[slot]) : nullptr;
     if (!job || !job->is_open(cfiles.CURSLT)) return nullptr;
     return is_past_last_plate() || committed_nests() - job->JOBUSE[cfiles.CURSLT] + 1 >= span ? job : nullptr;
 }

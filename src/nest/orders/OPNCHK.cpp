@@ -19,7 +19,7 @@ bool OPNCHK(int job) {
 
     if (const JobRow* row = cmjobs.find(job)) {
         if (row->JOBMRK) return false;
-        if (cinfrm.MAXOPN <= 0 || row->JOBREM[cfiles.CURSLT] < row->JOBQTY) return true;
+        if (cinfrm.MAXOPN == 0 || row->JOBREM[cfiles.CURSLT] < row->JOBQTY) return true;
     }
     const auto open_jobs =
         std::ranges::count_if(cmjobs.rows, [](const JobRow& row) { return row.is_open(cfiles.CURSLT); });

@@ -100,13 +100,15 @@ bool Exchange::finish() {
     return close_whole(kContourUnit, "") && close_whole(kListUnit, "PRT");
 }
 
-bool Exchange::run(std::vector<int>& rejected) {
+void Exchange::run(std::vector<int>& rejected) {
     if (run_outside_program) run_outside_program();
     const std::string path = exchange_path("", ".ERR");
+    if (!open_sequential(kListUnit, path, OpenAs::ExistingOrNew)) {
+        complain_of(path);
+        return;
+    }
     const UnitGuard guard(kListUnit, Disposal::Delete);
-    if (!open_sequential(kListUnit, path, OpenAs::ExistingOrNew)) return complain_of(path);
     for (std::string line; read_line(kListUnit, line) == ReadStatus::Ok;) take_error_line(line, rejected);
-    return true;
 }
 
 }  // namespace korvane

@@ -40,8 +40,9 @@ public:
     /// Writes the plates' outlines, and closes the files.
     bool finish();
 
-    /// Gives the outside program its turn, and collects from its error file the pieces that it rejected.
-    bool run(std::vector<int>& rejected);
+    /// Gives the outside program its turn, and collects from its error file the pieces that it rejected. An error file
+    /// that cannot be opened is warned of and names none: the answer is read all the same.
+    void run(std::vector<int>& rejected);
 
 private:
     struct BorrowedName {

@@ -95,7 +95,7 @@ std::string part_line(const OfferedPart& offer) {
     const int turns = ckits.ROTOPT[slot];
     const std::string blank = in_quotes(" ");
     return joined({text_or_dash(ckits.ASMNAM[slot]),
-                   text_or_dash(ckits.SUBNAM[slot]),
+                   text_or_dash(ckits.SUBNAM[slot], kLongText),
                    in_quotes(PS2STR(ckits.PRTNAM[slot], kLongText)),
                    yes_or_no(true),
                    RELSTR(ckits.ORIENT[slot]),

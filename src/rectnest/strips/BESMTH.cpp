@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -8,6 +9,8 @@
 
 namespace korvane {
 namespace {
+
+constexpr int kPickLists = 2;  ///< one sorted by x size, one by y size
 
 /// True when the strip is to grow next, false for the column.
 bool LENSID(const StripSetting& setting, float length_left, float width_left) {
@@ -25,7 +28,7 @@ struct Arm {
     float left;           ///< of that span
     float thickness = 0;  ///< of the corner piece
     float reference = 0;  ///< thickness of the piece added last
-    int position = 1;     ///< where the search of the pick list starts
+    int list = 0;         ///< number of the pick list, 0 for none
 
     Size size_of(int entry) const { return is_strip ? GETPIK(entry) : GETPIK(entry).turned(); }
 };
@@ -39,8 +42,8 @@ class LBuilder {
 public:
     explicit LBuilder(const StripSetting& setting)
         : setting_(setting),
-          strip_{true, pick_list(setting.ML), choose.LSTA, next.NL, next.NL},
-          column_{false, pick_list(setting.MW), choose.LSTB, next.NW, next.NW} {}
+          strip_{true, pick_list(setting.ML), choose.LSTA, next.NL, next.NL, 0, 0, setting.ML},
+          column_{false, pick_list(setting.MW), choose.LSTB, next.NW, next.NW, 0, 0, setting.MW} {}
 
     void build() {
         Arm* arm = nullptr;
@@ -76,13 +79,14 @@ private:
 
     /// Takes the first entry of the arm's pick list that fits, with as many pieces as lie across the arm.
     std::optional<Run> NEXPIC(Arm& arm) {
-        for (int position = arm.position; position <= arm.picks.size(); ++position) {
+        int& start = search_start_[arm.list];
+        for (int position = start; position <= arm.picks.size(); ++position) {
             const int entry = arm.picks[position];
             const Size size = arm.size_of(entry);
             int& quantity = cursol.REMQTY[std::abs(entry)];
             if (quantity <= 0 || !size.fits_in({arm.left, other(arm).span}) || breaks_uniformity(arm, size) ||
                 EXTBAD(arm, size)) {
-                arm.position = position;
+                start = position;
             } else if (!OVERLP(arm, size)) {
                 const int count = reccom.SIMPLE ? std::clamp(to_int(arm.thickness / size.y), 1, quantity) : 1;
                 quantity -= count;
@@ -129,6 +133,8 @@ private:
     }
 
     StripSetting setting_;
+    /// Where the search of each pick list starts. When both arms take the same list, they share it.
+    std::array<int, kPickLists + 1> search_start_{1, 1, 1};
     Arm strip_;
     Arm column_;
     bool uniform_ = parplt.method_is_one_of("678");  ///< an arm takes pieces of one thickness, and then is closed

@@ -20,8 +20,9 @@ void SHLSRT(View<int> list, float Size::*first, float Size::*second) {
     });
 }
 
-/// The reserved corner has group 0 and so comes first. Fillers have negative groups, and come last.
-bool LTI(int group, int other) { return std::pair(group < 0, std::abs(group)) < std::pair(other < 0, std::abs(other)); }
+/// Groups ascend, except that the fillers, whose groups are negative, come after all others: the reserved corner has
+/// group 0 and so comes first.
+bool LTI(int group, int other) { return std::pair(group < 0, group) < std::pair(other < 0, other); }
 
 /// Orders a pick list by priority group, keeping the order of sizes within a group.
 void PRISRT(View<int> list) {

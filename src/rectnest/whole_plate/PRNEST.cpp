@@ -117,7 +117,9 @@ bool exchange_parts() {
         normalise_orientation(part_slot(offer.part));
         return exchange.add(offer);
     });
-    return exchange.finish() && parts > 0 && exchange.run(genetc.REJPCS);
+    if (!exchange.finish() || parts == 0) return false;
+    exchange.run(genetc.REJPCS);
+    return true;
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ Point origin_for(PointView points, int first, int last) {
 
 }  // namespace
 
+// An arc is measured on the circle through its end point: its radius is the end point's distance from the centre.
 ShapeMeasures CALSHP(PointView points, int first, int last) {
-    ShapeMeasures measures{.box = SPMXMN(points)};
+    ShapeMeasures measures{.box = points.empty() ? Box() : Box::at(points.front().point())};
     Moments moments(origin_for(points, first, last));
     double total_length = 0;
     for (int index = 2; index <= points.size(); ++index) {
@@ -63,11 +64,13 @@ ShapeMeasures CALSHP(PointView points, int first, int last) {
         if (counts) moments.add_chord(points[index - 1].point(), points[index].point());
         if (is_arc_centre(points[index])) continue;
 
+        LINMXN(measures.box, points[index].point());
         double length = distance_between(points[index - 1].point(), points[index].point());
         int start = index - 1;
         if (start > 1 && is_arc_centre(points[start])) {
             const Segment arc = segment_at(points, --start);
             const double sweep = sweep_of(arc);
+            ARCMXN(measures.box, arc, length);
             if (counts) moments.add_sector(arc, length, sweep);
             length *= sweep;
         }
