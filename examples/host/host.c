@@ -9,7 +9,7 @@
 enum { kPlainText = -1, kInformation = 0, kLongestLine = 1024, kLongestLabel = 64 };
 
 /* How many sheets a job takes is known only at its end, so progress is told sheet by sheet: a line when the search of
- * one is over, with the attempts made at it. */
+ * one is over, with the attempts made at it and the best use of any sheet so far. */
 static char sheet_in_hand[kLongestLabel];
 /* The sheet in hand with its nest, whose sheets are numbered from 1 too. */
 static char sheet_and_nest[kLongestLine];
@@ -30,7 +30,7 @@ static int trimmed_length(const char* text) {
 
 static void tell_sheet_searched(void) {
     if (sheet_in_hand[0] == '\0') return;
-    printf("  sheet %s: %d attempts, best sheet so far %.1f %% used\n", sheet_in_hand, attempts_at_sheet,
+    printf("  sheet %s: %d attempts; best of the sheets so far %.1f %% used\n", sheet_in_hand, attempts_at_sheet,
            best_use * 100);
     fflush(stdout);
     sheet_in_hand[0] = '\0';
