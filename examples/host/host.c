@@ -9,14 +9,17 @@
 enum { kPlainText = -1, kInformation = 0, kLongestLine = 1024, kLongestLabel = 64 };
 
 /* How many sheets a job takes is known only at its end, so progress is told sheet by sheet: a line when the search of
- * one is over, with the attempts made at it. */
+ * one is over, with the attempts made at it and the best use of any sheet so far. */
 static char sheet_in_hand[kLongestLabel];
+/* The sheet in hand with its nest, whose sheets are numbered from 1 too. */
+static char sheet_and_nest[kLongestLine];
 static int attempts_at_sheet;
 static int attempts_in_run;
 static bool run_started;
 static bool run_ended;
 static float best_use;
 static int last_type = -1;
+static int plain_messages;
 static int parts_not_nested;
 
 static int trimmed_length(const char* text) {
@@ -27,10 +30,11 @@ static int trimmed_length(const char* text) {
 
 static void tell_sheet_searched(void) {
     if (sheet_in_hand[0] == '\0') return;
-    printf("  sheet %s: %d attempts, best sheet so far %.1f %% used\n", sheet_in_hand, attempts_at_sheet,
+    printf("  sheet %s: %d attempts; best of the sheets so far %.1f %% used\n", sheet_in_hand, attempts_at_sheet,
            best_use * 100);
     fflush(stdout);
     sheet_in_hand[0] = '\0';
+    sheet_and_nest[0] = '\0';
 }
 
 /* The search sends a status line before every part, such as "Meth:03 Plate:002 R-time:000004 EST-time:000600
@@ -49,9 +53,13 @@ static void follow_status_line(const char* text) {
     if (field != NULL) snprintf(inventory_id, sizeof inventory_id, "%s", field + strlen(" Inv:"));
     char label[kLongestLabel];
     snprintf(label, sizeof label, "%d on %.*s", sheet, trimmed_length(inventory_id), inventory_id);
-    if (strcmp(label, sheet_in_hand) == 0) return;
+    const char* nest = strstr(text, " Nest:");
+    char label_and_nest[kLongestLine];
+    snprintf(label_and_nest, sizeof label_and_nest, "%s in %s", label, nest != NULL ? nest : "");
+    if (strcmp(label_and_nest, sheet_and_nest) == 0) return;
     tell_sheet_searched();
     snprintf(sheet_in_hand, sizeof sheet_in_hand, "%s", label);
+    snprintf(sheet_and_nest, sizeof sheet_and_nest, "%s", label_and_nest);
     attempts_at_sheet = 0;
 }
 
@@ -59,7 +67,10 @@ static void on_message(int code, int type, const char* text, const char* part) {
     enum { kPartNotNested = 72 };
     (void)part;
     if (code == kPartNotNested) ++parts_not_nested;
-    if (code == kPlainText) last_type = type;
+    if (code == kPlainText) {
+        last_type = type;
+        ++plain_messages;
+    }
     if (is_status_line(text)) {
         follow_status_line(text);
         return;
@@ -119,13 +130,15 @@ int main(int count, char** arguments) {
     signal(SIGINT, SIG_DFL);
     ZORKORVAN_CleanupEngine();
 
-    if (last_type == kInformation && attempts_in_run == 0) {
+    /* A nest that runs without a plate tells of its parts, but makes no attempt either. */
+    if (last_type == kInformation && attempts_in_run == 0 && parts_not_nested == 0) {
         printf(
             "No nest was selected: a nest is run when field 9 of its line in NESTLIS.LIS is \"YES\", and a run"
             " sets it to \"No\".\n");
     } else if (last_type == kInformation && parts_not_nested == 0) {
         printf("No part is left over.\n");
     }
-    tell_where_results_are(arguments[1], arguments[2]);
+    /* A run that can open no error log sends that error alone, and writes nothing. */
+    if (plain_messages > 1) tell_where_results_are(arguments[1], arguments[2]);
     return last_type == kInformation ? 0 : 1;
 }
