@@ -27,9 +27,9 @@ typedef void (*ZORKORVAN_ProgressCallback)(int value, int maximum, float percent
 
 /** Receives a message. `code` is -1 for a plain text, 71 for a part that may fit no plate and 72 for a part that was
  *  not nested; with these two `partName` is what the quotes of the text hold (for 71 the subassembly, a blank and
- *  the part), else it is empty. `type` is 0 for information, 1 for a warning
- *  and 2 for an error. The last message of a run tells how it went: "KORVANE done OK!" with type 0, or a notice of
- *  type 1 or 2. The texts are valid during the call. */
+ *  the part), else it is empty. `type` is 0 for information, 1 for a warning and 2 for an error. The last message of
+ *  a run tells how it went: "KORVANE done OK!" with type 0, or a notice of type 1 or 2. The texts are valid during
+ *  the call. */
 typedef void (*ZORKORVAN_MessageCallback)(int code, int type, const char* message, const char* partName);
 
 /** Makes the engine on which the other functions act, replacing an earlier one and its settings. Without an engine
