@@ -13,6 +13,8 @@ struct OutlineMemo {
     int LSKEYA = 0;    ///< moving part of the last call, 0 = none
     float LSPANG = 0;  ///< its angle, degrees
     Box LSPBOX;        ///< its box at that angle
+    int LSKEYB = 0;    ///< object of the last outline built, 0 = none
+    int LSMODE = -1;   ///< its kind, -1 = none
 
     GrowingArray<PointList> LSPOUT;                     ///< its outer contours at that angle
     GrowingArray<std::optional<std::uint64_t>> LSPRNT;  ///< by part: fingerprint of its outer contours, once taken

@@ -212,6 +212,26 @@ TEST(SpacingOutline, ARemnantsEdgeAndItsCutOutsHaveTheirOwnMargins) {
     }
 }
 
+TEST(SpacingOutline, APlatesContoursAreLookedUpAgainOnlyAfterABuildAgainstAnotherObject) {
+    Placing placing;
+    placing.add_part(kWedge);
+    placing.job.add_remnant("0042", figure_of({oracle::rectangle(500, 400)}));
+    placing.start();
+    diagno.DBGLVL = 1;
+
+    // Each request is a build, as no two are alike; a build against a placed part looks up no plate contours.
+    const std::pair<ObjectKind, int> builds_and_lookups_so_far[] = {
+        {ObjectKind::kPlate, 1}, {ObjectKind::kPlate, 1}, {ObjectKind::kPlacedPart, 1}, {ObjectKind::kPlate, 2}};
+    float angle = 0;
+    for (const auto& [mode, lookups] : builds_and_lookups_so_far) {
+        INTSHP(boltwo);
+        SH2PRT(request_for(mode, 1, {}, 1, angle += 10, 1), boltwo);
+        EXPECT_GT(boltwo.set_count(), 0) << angle;
+        EXPECT_EQ(cache_hits(placing.job), 0) << angle;
+        EXPECT_EQ(lines_with(placing.job, "STR1,END1"), lookups) << angle;
+    }
+}
+
 TEST(SpacingOutline, EveryShapeOfAPartStaysInsideAHole) {
     const oracle::Ring hole = oracle::reversed(kBracket.outer);
     const std::vector<Shape> halves{{oracle::rectangle(10, 20)}, {oracle::rectangle(15, 10, 20, 30)}};

@@ -43,8 +43,13 @@ std::vector<int> outer_contours(int part) {
     return contours;
 }
 
-/// Only a build looks the plate's contours up; a fingerprint reads them quietly.
+/// Only a build looks the plate's contours up, and only when the last build was not against the same plate; a
+/// fingerprint reads them quietly.
 enum class Lookup { kForBuild, kForFingerprint };
+
+bool is_last_built(const OutlineRequest& request) {
+    return request.object == lashps.LSKEYB && static_cast<int>(request.mode) == lashps.LSMODE;
+}
 
 std::vector<ObjectContour> object_contours(const OutlineRequest& request, Lookup lookup) {
     std::vector<ObjectContour> contours;
@@ -56,7 +61,7 @@ std::vector<ObjectContour> object_contours(const OutlineRequest& request, Lookup
         const int slot = PT2POS(request.object, ckpls.paging());
         const int first = ckpls.CTRRUN[slot - 1];
         const int last = ckpls.CTRRUN[slot] - 1;
-        if (lookup == Lookup::kForBuild) trace("STR1,END1", first, last);
+        if (lookup == Lookup::kForBuild && !is_last_built(request)) trace("STR1,END1", first, last);
         for (int record = first; record < last; ++record) contours.push_back({record, cinfrm.FRMKF1, false});
         if (last >= first) contours.push_back({last, cinfrm.SEPAR + cinfrm.FRAME, true});
     }
@@ -150,6 +155,8 @@ void build(const OutlineRequest& request, PointStore& result) {
             }
         }
     }
+    lashps.LSKEYB = request.object;
+    lashps.LSMODE = static_cast<int>(request.mode);
 }
 
 void move_outline(PointStore& store, Point shift) {

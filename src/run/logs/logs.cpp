@@ -5,6 +5,7 @@
 #include "foundation/host/host.h"
 #include "foundation/log/log.h"
 #include "platform/clock.h"
+#include "platform/fixed_text.h"
 #include "prg_id.h"
 
 namespace korvane {
@@ -45,9 +46,7 @@ void INIT_KV() {
     }
     if (const std::string path = log_path(".out"); !open_log(commio.OUTUNT, path)) {
         // The name is written as its whole field, blanks and all.
-        std::string field = path;
-        field.resize(kLongestLogPath, ' ');
-        log_line(" couldnt open stdout file =>", field, "<=");
+        log_line(" couldnt open stdout file =>", FixedText<kLongestLogPath>(path).field(), "<=");
     }
     WARNIN = ProblemFlags();
 }
