@@ -62,6 +62,16 @@ const Mistake kMistakes[] = {
          };
      },
      "", "LINE 2, FIELD 5 Mirror: \"N\""},
+    {"ExchangeRejection",
+     [](Job& job) {
+         job.set("MethodList", "7");
+         run_outside_program = [&job, answered = false]() mutable {
+             if (std::exchange(answered, true)) return;
+             write_file(job.path("data/JOB1.ERR"), "Polygon 1O Terminating\n");
+             write_file("Output.txt", "1\n1,0.,0.,0.,0\n");
+         };
+     },
+     "data/JOB1.ERR", "LINE 1, FIELD 2 Piece: \"1O\""},
 };
 
 class MistypedNumbers : public ::testing::Test {
