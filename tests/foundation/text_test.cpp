@@ -188,6 +188,7 @@ TEST(Tokens, NumbersTellWhetherTheirWholeTextWasOne) {
         {"1E2", 0, false, 0, false},
         {"x", 0, false, 0, false},
         {"99999999999", 0, false, 0, false},
+        {"000000000000000000012", 1, false, 1, false},
         {"1.0E39", 0, false, 0, false},
         {"0.25000000000000000009", 0, false, 0.25f, true},
         {"123.456789012345x", 0, false, 123.4567871f, false},

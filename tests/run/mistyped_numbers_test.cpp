@@ -42,6 +42,15 @@ const Mistake kMistakes[] = {
      "PLATE STOCK, FIELD 9 LeftTrim: \"1E2\""},
     {"PlateDecimalComma", [](Job& job) { job.nest().plates[0].set_raw("Length", "1000,5"); }, "data/PLTJOB1.DAT",
      " WARNING: 16 FIELDS WHERE 15 ARE READ (A DECIMAL COMMA?): {}, PLATE STOCK"},
+    {"ClampPosition",
+     [](Job& job) {
+         for (const auto& [key, value] : {std::pair{"LeftTrim", "5"},
+                                          {"ClampSize", "40"},
+                                          {"ClampMode", "Yes"},
+                                          {"ClampList", "2O;L;30;B;grid;G"}})
+             job.nest().plates[0].set_raw(key, value);
+     },
+     "data/PLTJOB1.DAT", "PLATE STOCK, FIELD 15 ClampList: \"2O\""},
     {"Machine", [](Job& job) { job.machine.set_raw("OperatorRate", "3O"); }, "data/MACHTOOL.DAT",
      "LINE 1, FIELD 5 OperatorRate: \"3O\""},
     {"Tool", [](Job& job) { job.tool.set_raw("MaximumSpacing", "5OOOO"); }, "data/MACHTOOL.DAT",
@@ -62,6 +71,16 @@ const Mistake kMistakes[] = {
          };
      },
      "", "LINE 2, FIELD 5 Mirror: \"N\""},
+    {"ExchangeRejection",
+     [](Job& job) {
+         job.set("MethodList", "7");
+         run_outside_program = [&job, answered = false]() mutable {
+             if (std::exchange(answered, true)) return;
+             write_file(job.path("data/JOB1.ERR"), "Polygon 1O Terminating\n");
+             write_file("Output.txt", "1\n1,0.,0.,0.,0\n");
+         };
+     },
+     "data/JOB1.ERR", "LINE 1, FIELD 2 Piece: \"1O\""},
 };
 
 class MistypedNumbers : public ::testing::Test {

@@ -68,7 +68,10 @@ Token NEXTOK(std::string_view line, char delimiter, int& cursor) {
     return bounds.end < bounds.start ? Token{{}, 1} : unquoted(line, bounds);
 }
 
-NumberRead<int> as_integer(std::string_view text) { return {integer_of(text), parse_i(text).has_value()}; }
+/// Only the first columns are read, so a longer text is a number only in part, whatever it holds.
+NumberRead<int> as_integer(std::string_view text) {
+    return {integer_of(text), text.size() <= kIntegerColumns && parse_i(text).has_value()};
+}
 
 NumberRead<float> as_real(std::string_view text) {
     if (text.find('.') == std::string_view::npos) {

@@ -100,6 +100,15 @@ void take_trims(const EchoedLine& line, CheckedLine& numbers, Trims& trims, floa
     trims.bottom = line.length(kBottomTrim, "BottomTrim");
 }
 
+/// The clamp list holds pairs of a position and a side word. The position of a grid pair is a text of its own.
+void check_clamp_positions(const EchoedLine& line, CheckedLine& numbers) {
+    const std::string_view list = line.plain(kClampList);
+    for (int pair = 1; pair < NUMTOK(list, ';'); pair += 2) {
+        const bool is_grid = UPCASE(padded(STRTOK(list, ';', pair + 1).text, 1).front()) == 'G';
+        if (!is_grid) numbers.real(kClampList, ';', pair, "ClampList");
+    }
+}
+
 void take_plate(CheckedLine& numbers, int slot) {
     const EchoedLine line(numbers.line(), &numbers);
     JSSTARTOBJECT();
@@ -119,6 +128,7 @@ void take_plate(CheckedLine& numbers, int slot) {
     ckpls.CLMODE[slot] = UPCSTR(line.plain(kClampMode)).starts_with('Y');
     JSPAIRBOOL1("ClampMode", ckpls.CLMODE[slot]);
     ckpls.CLAMPL[slot] = STR2PS(line.text(kClampList, "ClampList", EchoedLine::kLongestText, JsonItem::Last));
+    check_clamp_positions(line, numbers);
     JSENDOBJECT();
 }
 

@@ -40,11 +40,12 @@ void write_blank_lines(int count) {
     for (int line = 0; line < count; ++line) write_line(kListUnit, " ");
 }
 
-void take_error_line(std::string_view line, std::vector<int>& rejected) {
+/// A "Polygon" line names the piece that the outside program could not place by its second word.
+void take_error_line(std::string_view line, const FieldPlace& place, std::vector<int>& rejected) {
     const auto holds = [line](std::string_view word) { return line.find(word) != std::string_view::npos; };
     if (holds("Terminating") && line.starts_with("Polygon")) {
         const std::string_view after_first_word = line.substr(std::min(line.find(' '), line.size()));
-        rejected.push_back(INTTOK(stripped(after_first_word), ' ', 1));
+        rejected.push_back(checked_integer(STRTOK(stripped(after_first_word), ' ', 1), place));
     } else if (holds("Terminating") || (holds("Error") && !holds("Best") && rejected.empty())) {
         warn(trimmed(line));
     }
@@ -108,7 +109,11 @@ void Exchange::run(std::vector<int>& rejected) {
         return;
     }
     const UnitGuard guard(kListUnit, Disposal::Delete);
-    for (std::string line; read_line(kListUnit, line) == ReadStatus::Ok;) take_error_line(line, rejected);
+    int line_number = 0;
+    for (std::string line; read_line(kListUnit, line) == ReadStatus::Ok;) {
+        const std::string place = concat("LINE ", INTSTR(++line_number));
+        take_error_line(line, {path, place, 2, "Piece"}, rejected);
+    }
 }
 
 }  // namespace korvane
