@@ -21,6 +21,9 @@ inline Box SEGMAX(Point a, Point b) { return SETMAX(a, b).grown(const_.TOL); }
 /// Widens the box by the arc's bulges. The caller adds the end points.
 void ARCMXN(Box& box, const Segment& arc);
 
+/// `ARCMXN` of an arc whose `sweep_of` is known.
+void ARCMXN(Box& box, const Segment& arc, double sweep);
+
 /// The box of a point list with its arcs; all zeros for an empty list.
 Box SPMXMN(PointView points);
 
