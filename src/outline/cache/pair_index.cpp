@@ -23,7 +23,7 @@ namespace {
 template <class T, int N>
 void shift_up(Array<T, N>& items, T& carried, int from, int last) {
     T out = items[last];
-    std::copy_backward(&items[from], &items[last], items.data() + last);
+    for (int at = last; at > from; --at) items[at] = items[at - 1];
     items[from] = carried;
     carried = out;
 }
