@@ -52,6 +52,22 @@ TEST_P(MeasuresTest, AgreeWithTheOracle) {
     }
 }
 
+// The box is grown point by point along with the sums; it has to be that of SPMXMN to the bit, for every kind of list,
+// ill-formed ones included: a centre at either end, two centres in a row, an end off the arc's circle.
+TEST_P(MeasuresTest, TakeTheBoxOfTheirPointListToTheBit) {
+    for (int round = 0; round < 300; ++round) {
+        PointList points;
+        for (int count = random.integer(1, 9); count > 0; --count) {
+            const int code =
+                random.chance(0.35) ? (random.chance(0.5) ? kClockwiseCentre : kCounterClockwiseCentre) : kPlainVertex;
+            points.push_back(vertex_at(somewhere(3), code));
+        }
+        if (random.chance(0.5)) points.push_back(points[1]);
+        EXPECT_EQ(CALSHP(points).box, SPMXMN(points)) << round;
+        EXPECT_EQ(CALSHP(points, 2, points.size()).box, SPMXMN(points)) << round;
+    }
+}
+
 TEST_P(MeasuresTest, RotationSeriesHoldTheTurnedFigure) {
     const double step = std::numbers::pi / 30;
     crotat = {step, std::cos(step), std::sin(step)};
