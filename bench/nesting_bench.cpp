@@ -71,6 +71,52 @@ void many_kinds(Job& job) {
         job.add_part(concat("P", std::to_string(kind)), figure_of({random.star(8, 200)}), 2);
 }
 
+/// One copy each of many distinct parts, by one sequence and one method: the free area is built anew for every part.
+void distinct_parts(Job& job) {
+    job.set("SequenceList", "1").set("MethodList", "1");
+    oracle::Random random(1);
+    for (int kind = 1; kind <= 800; ++kind) {
+        job.add_part(concat("K", std::to_string(kind)), figure_of({random.star(8, 260)}), 1);
+    }
+}
+
+/// A clockwise flange with `teeth` teeth round its rim, each with a round tip, and every fifth tooth a square notch,
+/// about a bore: five points a tooth.
+Figure toothed_flange(int teeth, float root, float tip, float notch, float bore) {
+    constexpr double kFullTurn = 2 * std::numbers::pi;
+    constexpr int kNotchEvery = 5;
+    const auto at = [](double radius, double radians, int code = kPlainVertex) {
+        return Vertex{static_cast<float>(radius * std::cos(radians)), static_cast<float>(radius * std::sin(radians)),
+                      code};
+    };
+    PointList vertices;
+    const double half = kFullTurn / teeth / 2;
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        const double middle = -kFullTurn * tooth / teeth;
+        if (tooth % kNotchEvery == kNotchEvery - 1) {
+            for (const Vertex vertex : {at(root, middle + half / 2), at(notch, middle + half / 2),
+                                        at(notch, middle - half / 2), at(root, middle - half / 2)}) {
+                vertices.push_back(vertex);
+            }
+            continue;
+        }
+        for (const Vertex vertex :
+             {at(root, middle + 0.9 * half), at(tip, middle + half / 2), at(0, 0, kClockwiseCentre),
+              at(tip, middle - half / 2), at(root, middle - 0.9 * half)}) {
+            vertices.push_back(vertex);
+        }
+    }
+    return {polygon(vertices), {circle(bore)}};
+}
+
+/// Parts of five hundred to a thousand corners each, with arcs and notches, kept 2 mm apart.
+void large_outlines(Job& job) {
+    job.set("SequenceList", "1;2;3").set("MethodList", "1;2;5").set("Separation", 2);
+    job.add_part("SAW200", toothed_flange(200, 280, 300, 270, 100), 12);
+    job.add_part("SAW150", toothed_flange(150, 210, 226, 202, 80), 16);
+    job.add_part("SAW100", toothed_flange(100, 140, 152, 134, 50), 20);
+}
+
 void whole_job(benchmark::State& state, void (*add_parts)(Job&)) {
     std::optional<Job> job;
     for (auto _ : state) {
@@ -88,6 +134,8 @@ void whole_job(benchmark::State& state, void (*add_parts)(Job&)) {
 BENCHMARK_CAPTURE(whole_job, shop_order, shop_order)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(whole_job, many_copies, many_copies)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(whole_job, many_kinds, many_kinds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(whole_job, distinct_parts, distinct_parts)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(whole_job, large_outlines, large_outlines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace korvane::test

@@ -52,6 +52,39 @@ TEST_P(MeasuresTest, AgreeWithTheOracle) {
     }
 }
 
+/// The box of the list's ends, each arc then widened on the circle through its end point: plainly, one arc at a time.
+Box box_through_arc_ends(const PointList& points) {
+    Box box = Box::at(points[1].point());
+    ADMXMN(points, box);
+    for (int index = 2; index < points.size(); ++index) {
+        if (!is_arc_centre(points[index])) continue;
+        const Segment arc = segment_at(points, index - 1);
+        ARCMXN(box, arc, distance_between(arc.centre, arc.end), sweep_of(arc));
+    }
+    return box;
+}
+
+// The box is grown point by point along with the sums; it has to be the plain one to the bit, for every kind of list,
+// ill-formed ones included: a centre at either end, two centres in a row, an end off the arc's circle. Where every
+// arc's ends lie on its circle, that is the box of SPMXMN.
+TEST_P(MeasuresTest, TakeTheBoxOfTheirPointListToTheBit) {
+    for (int round = 0; round < 300; ++round) {
+        PointList points;
+        for (int count = random.integer(1, 9); count > 0; --count) {
+            const int code =
+                random.chance(0.35) ? (random.chance(0.5) ? kClockwiseCentre : kCounterClockwiseCentre) : kPlainVertex;
+            points.push_back(vertex_at(somewhere(3), code));
+        }
+        if (random.chance(0.5)) points.push_back(points[1]);
+        EXPECT_EQ(CALSHP(points).box, box_through_arc_ends(points)) << round;
+        EXPECT_EQ(CALSHP(points, 2, points.size()).box, box_through_arc_ends(points)) << round;
+    }
+    for (int round = 0; round < 50; ++round) {
+        const PointList circle_segment = some_circle_segment();
+        EXPECT_THAT(CALSHP(circle_segment).box, IsNearBox(SPMXMN(circle_segment), tolerance)) << round;
+    }
+}
+
 TEST_P(MeasuresTest, RotationSeriesHoldTheTurnedFigure) {
     const double step = std::numbers::pi / 30;
     crotat = {step, std::cos(step), std::sin(step)};

@@ -29,6 +29,35 @@ PointList without_duplicates(PointList points) {
     return points;
 }
 
+// A point stays when it lies at least the tolerance off the chord of its neighbours, to the last bit: the test that
+// spares the division where the answer is plain must never answer otherwise.
+TEST_F(Tracing, ThinningKeepsAPointRightFromTheToleranceOffTheChordOn) {
+    constexpr float kTolerance = 0.01f;
+    oracle::Random random(7);
+    int kept = 0;
+    constexpr int kRounds = 4000;
+    for (int round = 0; round < kRounds; ++round) {
+        const Vector start{random.real(-500, 500), random.real(-500, 500)};
+        const double angle = random.real(0, 2 * std::numbers::pi);
+        const Vector along{std::cos(angle), std::sin(angle)};
+        const double length = random.real(0.5, 50);
+        const double off = kTolerance * (1 + random.real(-1, 1) * 1e-6);
+        const Vector pending = start + along * (random.real(0.1, 0.9) * length) + along.left() * off;
+        const Vector end = start + along * length;
+        const bool stays = squared_gap(precise(pending.rounded()), precise(start.rounded()), precise(end.rounded())) >=
+                           double{kTolerance} * kTolerance;
+        kept += stays;
+
+        ThinningWindow window;
+        ASSERT_TRUE(ADDCMP(vertex_at(start.rounded()), window, kTolerance));
+        ASSERT_TRUE(ADDCMP(vertex_at(pending.rounded()), window, kTolerance));
+        EXPECT_EQ(ADDCMP(vertex_at(end.rounded()), window, kTolerance), stays) << round;
+    }
+    // Both answers come up often, so the cases do lie at the bound.
+    EXPECT_GT(kept, kRounds / 5);
+    EXPECT_LT(kept, kRounds * 4 / 5);
+}
+
 TEST_F(Tracing, DirectionsAreOrderedCounterClockwiseWithTheAxisLast) {
     const auto direction = [](double degrees) {
         const double radians = degrees * std::numbers::pi / 180;

@@ -18,6 +18,16 @@ namespace korvane {
 // Keys are ordered exactly: a tolerance in the search would let the order of the run depend on its history.
 namespace {
 
+/// Moves the entries `from` to `last` - 1 up by one, puts `carried` at `from`, and hands back in `carried` what stood
+/// at `last`: what exchanging `carried` with each entry from `from` to `last` in turn does, a run at a time.
+template <class T, int N>
+void shift_up(Array<T, N>& items, T& carried, int from, int last) {
+    T out = items[last];
+    for (int at = last; at > from; --at) items[at] = items[at - 1];
+    items[from] = carried;
+    carried = out;
+}
+
 /// The words that track the one page of a level that is in memory.
 struct PageInMemory {
     void* bytes;
@@ -44,10 +54,10 @@ struct Names {
     static std::partial_ordering compare(const Entry& entry, int slot) {
         return entry.name.field() <=> mpsave.MNAME[slot].field();
     }
-    static void exchange(Entry& entry, int slot) {
-        std::swap(entry.name, mpsave.MNAME[slot]);
-        std::swap(entry.first_sub_page, mpsave.MSUB1[slot]);
-        std::swap(entry.partners, mpsave.MNSUB[slot]);
+    static void shift(Entry& entry, int from, int last) {
+        shift_up(mpsave.MNAME, entry.name, from, last);
+        shift_up(mpsave.MSUB1, entry.first_sub_page, from, last);
+        shift_up(mpsave.MNSUB, entry.partners, from, last);
     }
     static Entry key_at(int slot) { return {mpsave.MNAME[slot]}; }
 };
@@ -74,15 +84,15 @@ struct Partners {
         if (const auto order = entry.hole <=> prtsav.SMIRR[slot]; order != 0) return order;
         return entry.relative_angle <=> prtsav.SANGK[slot];
     }
-    static void exchange(Entry& entry, int slot) {
-        std::swap(entry.partner, prtsav.SPART[slot]);
-        std::swap(entry.hole, prtsav.SMIRR[slot]);
-        std::swap(entry.relative_angle, prtsav.SANGK[slot]);
-        std::swap(entry.angle, prtsav.SANG[slot]);
-        std::swap(entry.offset.x, prtsav.SXOFF[slot]);
-        std::swap(entry.offset.y, prtsav.SYOFF[slot]);
-        std::swap(entry.record, prtsav.SREC[slot]);
-        std::swap(entry.byte, prtsav.SNREC[slot]);
+    static void shift(Entry& entry, int from, int last) {
+        shift_up(prtsav.SPART, entry.partner, from, last);
+        shift_up(prtsav.SMIRR, entry.hole, from, last);
+        shift_up(prtsav.SANGK, entry.relative_angle, from, last);
+        shift_up(prtsav.SANG, entry.angle, from, last);
+        shift_up(prtsav.SXOFF, entry.offset.x, from, last);
+        shift_up(prtsav.SYOFF, entry.offset.y, from, last);
+        shift_up(prtsav.SREC, entry.record, from, last);
+        shift_up(prtsav.SNREC, entry.byte, from, last);
     }
     static Entry key_at(int slot) { return {prtsav.SPART[slot], prtsav.SMIRR[slot], prtsav.SANGK[slot]}; }
 };
@@ -139,7 +149,7 @@ public:
         const int home_ordinal = page_.ordinal;
         for (int from = slot;; from = 1) {
             const int last = std::min(on_page() + 1, Level::kPerPage);
-            for (int at = from; at <= last; ++at) Level::exchange(carried, at);
+            if (from <= last) Level::shift(carried, from, last);
             page_.dirty = true;
             if (on_page() < Level::kPerPage) break;
             go_on();

@@ -11,11 +11,10 @@ void ADMXMN(PointView points, Box& box) {
     }
 }
 
-void ARCMXN(Box& box, const Segment& arc) { ARCMXN(box, arc, arc.radius()); }
+void ARCMXN(Box& box, const Segment& arc) { ARCMXN(box, arc, arc.radius(), sweep_of(arc)); }
 
-void ARCMXN(Box& box, const Segment& arc, double radius) {
+void ARCMXN(Box& box, const Segment& arc, double radius, double sweep) {
     const Box circle = Box::at(arc.centre).grown(static_cast<float>(radius));
-    const double sweep = sweep_of(arc);
     const auto passes = [&](Vector axis) {
         return sweep > turn_between(from_to(arc.centre, arc.start), axis, arc.runs_clockwise());
     };

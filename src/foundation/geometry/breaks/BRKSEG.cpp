@@ -69,17 +69,22 @@ Vector meeting_point(std::span<const Corner, 2> firm, std::span<const Corner, 2>
 void BRKSEG(const Chains& loose, int segment, const Chains& firm, int first, int last, Crossings& crossings) {
     const Vector start = loose.corners[segment].probe;
     const Vector end = loose.corners[segment + 1].probe;
-    double tail_side = crossings.side(start, end, firm.corners[first].probe);
+    const std::span<const Corner> corners = firm.corners;
+    bool doubtful = crossings.doubtful;
+    const auto side = [&doubtful](Vector from, Vector to, Vector point) {
+        return Crossings::side_of(from, to, point, doubtful);
+    };
+    double tail_side = side(start, end, corners[first].probe);
     for (int other = first; other < last; ++other) {
-        const Vector head = firm.corners[other + 1].probe;
-        const double head_side = crossings.side(start, end, head);
+        const Vector head = corners[other + 1].probe;
+        const double head_side = side(start, end, head);
         const double side_before = std::exchange(tail_side, head_side);
         if ((side_before > 0) == (head_side > 0)) continue;
 
-        const Vector tail = firm.corners[other].probe;
-        const double start_side = crossings.side(tail, head, start);
-        const double end_side = crossings.side(tail, head, end);
-        if ((start_side > 0) == (end_side > 0) || crossings.doubtful) continue;
+        const Vector tail = corners[other].probe;
+        const double start_side = side(tail, head, start);
+        const double end_side = side(tail, head, end);
+        if ((start_side > 0) == (end_side > 0) || doubtful) continue;
 
         const int junction = static_cast<int>(crossings.junctions.size());
         const int step = start_side > 0 ? 1 : -1;
@@ -89,6 +94,7 @@ void BRKSEG(const Chains& loose, int segment, const Chains& firm, int first, int
         crossings.junctions.push_back(
             meeting_point(ends_of(firm, other), ends_of(loose, segment), firm_fraction, crossings.tolerance).rounded());
     }
+    crossings.doubtful = doubtful;
 }
 
 void break_at_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {

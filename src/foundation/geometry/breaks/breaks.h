@@ -85,11 +85,14 @@ struct Crossings {
     void reset(double new_tolerance);
 
     /// Twice the area of the triangle, positive when `point` lies left of the line; notes when the sign is in doubt.
-    double side(Vector start, Vector end, Vector point) {
+    double side(Vector start, Vector end, Vector point) { return side_of(start, end, point, doubtful); }
+
+    /// The same, noting a doubt in `in_doubt`: a loop may keep the flag in a register and hand it back at its end.
+    static double side_of(Vector start, Vector end, Vector point, bool& in_doubt) {
         constexpr double kRoundingBound = 4e-16;
         const double left = (end.x - start.x) * (point.y - start.y);
         const double right = (end.y - start.y) * (point.x - start.x);
-        doubtful |= !(std::abs(left - right) > kRoundingBound * (std::abs(left) + std::abs(right)));
+        in_doubt |= !(std::abs(left - right) > kRoundingBound * (std::abs(left) + std::abs(right)));
         return left - right;
     }
 };

@@ -1,4 +1,5 @@
 #include <limits>
+#include <span>
 
 #include "foundation/geometry/breaks/breaks.h"
 
@@ -36,17 +37,20 @@ void Chains::close_chain() {
 }
 
 int winding_at(const Chains& chains, Vector probe, Crossings& crossings) {
+    const std::span<const Corner> corners = chains.corners;
+    bool doubtful = crossings.doubtful;
     int winding = 0;
     for (const CornerRun& chain : chains.chains) {
         if (!chain.bounds.meets({probe, probe})) continue;
         for (int segment = chain.first; segment < chain.last; ++segment) {
-            const Vector start = chains.corners[segment].probe;
-            const Vector end = chains.corners[segment + 1].probe;
+            const Vector start = corners[segment].probe;
+            const Vector end = corners[segment + 1].probe;
             const bool falls = start.y > probe.y;
             if (falls == (end.y > probe.y)) continue;
-            if ((crossings.side(start, end, probe) < 0) == falls) winding += falls ? 1 : -1;
+            if ((Crossings::side_of(start, end, probe, doubtful) < 0) == falls) winding += falls ? 1 : -1;
         }
     }
+    crossings.doubtful = doubtful;
     return winding;
 }
 

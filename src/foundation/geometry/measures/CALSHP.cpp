@@ -15,9 +15,11 @@ class Moments {
 public:
     explicit Moments(Point origin) : origin_(origin) {}
 
-    void add_chord(Point from, Point to) {
-        const Vector a = from_to(origin_, from);
-        const Vector b = from_to(origin_, to);
+    /// A point's place about the origin, as `add_chord` takes it.
+    Vector about_origin(Point point) const { return from_to(origin_, point); }
+
+    /// The chord from `a` to `b`, both about the origin.
+    void add_chord(Vector a, Vector b) {
         const Vector step = b - a;
         area_ += (a.y + b.y) * step.x / 2;
         moment_.x += ((2 * b.y + a.y) * b.x * b.x - (b.y + 2 * a.y) * a.x * a.x - step.y * b.x * a.x) / 6;
@@ -56,23 +58,36 @@ Point origin_for(PointView points, int first, int last) {
 
 // An arc is measured on the circle through its end point: its radius is the end point's distance from the centre.
 ShapeMeasures CALSHP(PointView points, int first, int last) {
-    ShapeMeasures measures{.box = points.empty() ? Box() : Box::at(points.front().point())};
-    Moments moments(origin_for(points, first, last));
-    double total_length = 0;
-    for (int index = 2; index <= points.size(); ++index) {
-        const bool counts = first < index && index <= last;
-        if (counts) moments.add_chord(points[index - 1].point(), points[index].point());
-        if (is_arc_centre(points[index])) continue;
+    ShapeMeasures measures;
+    if (points.empty()) return measures;
 
-        LINMXN(measures.box, points[index].point());
-        double length = distance_between(points[index - 1].point(), points[index].point());
+    // The box grows point by point as `SPMXMN` widens it, and each arc's sweep serves both the box and the sums.
+    Box box = Box::at(points[1].point());
+    Moments moments(origin_for(points, first, last));
+    Vector previous = moments.about_origin(points[1].point());
+    double total_length = 0;
+    double arc_sweep = 0;  // of the arc whose centre came last
+    for (int index = 2; index <= points.size(); ++index) {
+        const Vertex& vertex = points[index];
+        const Vector here = moments.about_origin(vertex.point());
+        if (first < index && index <= last) moments.add_chord(previous, here);
+        previous = here;
+        if (is_arc_centre(vertex)) {
+            if (index < points.size()) {
+                const Segment arc = segment_at(points, index - 1);
+                arc_sweep = sweep_of(arc);
+                ARCMXN(box, arc, distance_between(arc.centre, arc.end), arc_sweep);
+            }
+            continue;
+        }
+        LINMXN(box, vertex.point());
+
+        double length = distance_between(points[index - 1].point(), vertex.point());
         int start = index - 1;
         if (start > 1 && is_arc_centre(points[start])) {
             const Segment arc = segment_at(points, --start);
-            const double sweep = sweep_of(arc);
-            ARCMXN(measures.box, arc, length);
-            if (counts) moments.add_sector(arc, length, sweep);
-            length *= sweep;
+            if (first < index && index <= last) moments.add_sector(arc, length, arc_sweep);
+            length *= arc_sweep;
         }
         total_length += length;
         if (static_cast<float>(length) > measures.longest_length) {
@@ -80,6 +95,7 @@ ShapeMeasures CALSHP(PointView points, int first, int last) {
             measures.longest_length = static_cast<float>(length);
         }
     }
+    measures.box = box;
     measures.area = static_cast<float>(moments.area());
     measures.length = static_cast<float>(total_length);
     measures.centroid = moments.centroid();
