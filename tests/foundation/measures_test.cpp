@@ -119,9 +119,21 @@ TEST_F(ShapeMeasuresTest, CoverFullCirclesStretchesAndTheLongestSegment) {
     EXPECT_EQ(no_stretch.longest, 3);
     EXPECT_EQ(no_stretch.longest_length, 3);
 
-    // An arc whose ends lie at different distances from its centre bulges to the circle through its end.
+    // An arc whose ends lie at different distances from its centre bulges to the circle through its end, on every
+    // side that the arc passes from its start on: beyond the start point too, when that circle is the wider.
+    const struct {
+        Vertex end;
+        Box box;
+    } uneven_arcs[] = {
+        {{-10.5f, 0}, {10.5f, 10.5f, -10.5f, 0}},
+        {{-9.5f, 0}, {10, 9.5f, -9.5f, 0}},
+        {{0, -10.5f}, {10.5f, 10.5f, -10.5f, -10.5f}},
+    };
+    for (const auto& [end, box] : uneven_arcs) {
+        const PointList arc{{10, 0}, {0, 0, kCounterClockwiseCentre}, end, {10, 0}};
+        EXPECT_EQ(CALSHP(arc).box, box) << end.x << " " << end.y;
+    }
     const PointList uneven_arc{{10, 0}, {0, 0, kCounterClockwiseCentre}, {-10.5f, 0}, {10, 0}};
-    EXPECT_EQ(CALSHP(uneven_arc).box, (Box{10, 10.5f, -10.5f, 0}));
     EXPECT_FLOAT_EQ(CALSHP(uneven_arc).length, 10.5f * const_.PI + 20.5f);
 
     Box box = Box::at({5, 5});

@@ -21,8 +21,8 @@ inline Box SEGMAX(Point a, Point b) { return SETMAX(a, b).grown(const_.TOL); }
 /// Widens the box by the arc's bulges. The caller adds the end points.
 void ARCMXN(Box& box, const Segment& arc);
 
-/// The same for an arc whose `sweep_of` is known, on a circle of the given radius (for an arc whose ends lie at
-/// different distances from its centre).
+/// The same for an arc whose `sweep_of` is known, on a circle of the given radius, for an arc whose ends lie at
+/// different distances from its centre. When that circle is the wider, an axis along the start is passed as well.
 void ARCMXN(Box& box, const Segment& arc, double radius, double sweep);
 
 /// The box of a point list with its arcs; all zeros for an empty list.

@@ -11,17 +11,30 @@ void ADMXMN(PointView points, Box& box) {
     }
 }
 
-void ARCMXN(Box& box, const Segment& arc) { ARCMXN(box, arc, arc.radius(), sweep_of(arc)); }
+namespace {
 
-void ARCMXN(Box& box, const Segment& arc, double radius, double sweep) {
+/// Moves each side of the box that the arc, run on a circle of the given radius about its centre, passes beyond it.
+/// With `from_start`, the direction of the start counts as passed: a circle wider than the start's reaches past the
+/// start point there.
+void widen_by_arc(Box& box, const Segment& arc, double radius, double sweep, bool from_start) {
     const Box circle = Box::at(arc.centre).grown(static_cast<float>(radius));
+    const Vector start = from_to(arc.centre, arc.start);
     const auto passes = [&](Vector axis) {
-        return sweep > turn_between(from_to(arc.centre, arc.start), axis, arc.runs_clockwise());
+        if (from_start && cross(start, axis) == 0 && dot(start, axis) > 0) return true;
+        return sweep > turn_between(start, axis, arc.runs_clockwise());
     };
     if (circle.xmax > box.xmax && passes({1, 0})) box.xmax = circle.xmax;
     if (circle.xmin < box.xmin && passes({-1, 0})) box.xmin = circle.xmin;
     if (circle.ymax > box.ymax && passes({0, 1})) box.ymax = circle.ymax;
     if (circle.ymin < box.ymin && passes({0, -1})) box.ymin = circle.ymin;
+}
+
+}  // namespace
+
+void ARCMXN(Box& box, const Segment& arc) { widen_by_arc(box, arc, arc.radius(), sweep_of(arc), false); }
+
+void ARCMXN(Box& box, const Segment& arc, double radius, double sweep) {
+    widen_by_arc(box, arc, radius, sweep, radius > arc.radius());
 }
 
 Box SPMXMN(PointView points) {
