@@ -45,6 +45,26 @@ protected:
 
     std::string list(const std::string& prefix) const { return job.read("data/" + prefix + "JOB1.DAT"); }
 
+    /// One plate for four kinds of 100 pieces: A, B, C 10 x 5 and D 30 x 20.
+    void order_four_kinds() {
+        job.nest().plates[0].set("Quantity", 1);
+        job.nest().parts[0].set("Quantity", 100);
+        job.nest().parts[1].set("Quantity", 100);
+        job.add_part("C", rectangle(10, 5), 100);
+        job.add_part("D", rectangle(30, 20), 100);
+    }
+
+    /// The stand-in notes the parts that it was offered, in the order of the part file, and places none.
+    void note_the_offered_parts(std::vector<std::string>& names) {
+        run_outside_program = [this, &names] {
+            names.clear();
+            for (const std::string& line : lines_of(list("PRT"))) {
+                if (NUMTOK(line, ',') > 1) names.emplace_back(STRTOK(line, ',', 3).text);
+            }
+            write_file("Output.txt", "0\n");
+        };
+    }
+
     /// The stand-in: every piece of the part file in one long row, after an earlier answer that must not count.
     void answer_with_a_row() {
         ++exchanges;
@@ -138,19 +158,9 @@ TEST_F(ExchangeMethod, ThePlateOutlinesFollowTheEdgeOfThePlate) {
 }
 
 TEST_F(ExchangeMethod, ThePieceLimitIsSharedByTheSmallestPartsAndTheLargest) {
-    job.nest().plates[0].set("Quantity", 1);
-    job.nest().parts[0].set("Quantity", 100);
-    job.nest().parts[1].set("Quantity", 100);
-    job.add_part("C", rectangle(10, 5), 100);
-    job.add_part("D", rectangle(30, 20), 100);
+    order_four_kinds();
     std::vector<std::string> names;
-    run_outside_program = [&] {
-        names.clear();
-        for (const std::string& line : lines_of(list("PRT"))) {
-            if (NUMTOK(line, ',') > 1) names.emplace_back(STRTOK(line, ',', 3).text);
-        }
-        write_file("Output.txt", "0\n");
-    };
+    note_the_offered_parts(names);
     // Above 250 the voltage is the limit. By their smaller sides the parts go C, D, B, A, 100 pieces each: those up to
     // half of 251 pieces from the small end (C) and from the large end (B, A) are offered; D misses both halves.
     for (const auto& [volts, expected] : {std::pair(250, std::vector<std::string>{"A", "B", "C", "D"}),
@@ -202,20 +212,11 @@ TEST_F(ExchangeMethod, TheHalvesOfASplitPartCountNoPiecesOfTheLimit) {
     // The halves' quantities are negative: they stand for copies of the bar, which it counts itself. By their smaller
     // sides the parts go C, D, B, the bar and its halves, A, 100 pieces each: C is within half of 251 pieces from the
     // small end, the bar and A from the large end. Taken off the sums, the halves would let in B and shut out the bar.
-    job.nest().plates[0].set("Quantity", 1);
-    job.nest().parts[0].set("Quantity", 100);
-    job.nest().parts[1].set("Quantity", 100);
-    job.add_part("C", rectangle(10, 5), 100);
-    job.add_part("D", rectangle(30, 20), 100);
+    order_four_kinds();
     job.add_part("BAR", splittable_bar(300, 80), 100).set("Comment", "100");
     job.set("Volts", 251);
     std::vector<std::string> names;
-    run_outside_program = [&] {
-        for (const std::string& line : lines_of(list("PRT"))) {
-            if (NUMTOK(line, ',') > 1) names.emplace_back(STRTOK(line, ',', 3).text);
-        }
-        write_file("Output.txt", "0\n");
-    };
+    note_the_offered_parts(names);
     run();
     EXPECT_THAT(names, ElementsAre("A", "C", "BAR"));
 }
