@@ -58,7 +58,8 @@ struct CornerRun {
 struct Chains {
     std::vector<Corner> corners;
     std::vector<CornerRun> chains;
-    std::vector<CornerRun> runs;  ///< the chains in short stretches, for the search for crossings
+    std::vector<CornerRun> runs;    ///< the chains in short stretches, for the search for crossings
+    std::vector<Bounds> stretches;  ///< of every stretch of every chain, searched or not, in order
 
     void clear();
 
