@@ -87,8 +87,13 @@ void BRKSHP(Operand& newcomer, Operand& standing, double tolerance, int attempt)
         append_inset(scratch.ring, tolerance, attempt, corners);
     });
     gather(standing, newcomer, tolerance, [](PointView points, std::vector<Corner>& corners) {
-        for (const Vertex& vertex : points.slice(1, points.size() - 1)) {
-            corners.push_back({precise(vertex.point()), precise(vertex.point())});
+        const PointView kept = points.slice(1, points.size() - 1);
+        const std::size_t begin = corners.size();
+        corners.resize(begin + static_cast<std::size_t>(kept.size()));
+        Corner* corner = corners.data() + begin;
+        for (const Vertex& vertex : kept) {
+            const Vector point = precise(vertex.point());
+            *corner++ = {point, point};
         }
     });
     keep_runs_near(standing.chains, newcomer.chains);
