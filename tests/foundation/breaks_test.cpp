@@ -68,6 +68,36 @@ void plain_SRSBRK(std::vector<BreakPoint>& breaks) {
     }
 }
 
+void plain_append_corners(const Chains& chains, int first, int last, std::vector<Point>& points) {
+    for (int corner = first; corner <= last; ++corner) points.push_back(chains.corners[corner].real.rounded());
+}
+
+bool plain_MOVBRK(const Chains& chains, const CornerRun& chain, std::span<const BreakPoint> breaks, int level,
+                  PieceWeight weight, const Crossings& crossings, LoosePieces& pieces) {
+    const int start_level = level;
+    for (std::size_t index = 0; index < breaks.size(); ++index) {
+        const bool wraps = index + 1 == breaks.size();
+        const BreakPoint& from = breaks[index];
+        const BreakPoint& to = breaks[wraps ? 0 : index + 1];
+        level += from.step;
+        const int copies = weight(level);
+        for (int copy = 0; copy < std::abs(copies); ++copy) {
+            const auto begin = std::ssize(pieces.points);
+            pieces.points.push_back(crossings.junctions[from.junction]);
+            plain_append_corners(chains, from.segment + 1, wraps ? chain.last - 1 : to.segment, pieces.points);
+            if (wraps) plain_append_corners(chains, chain.first, to.segment, pieces.points);
+            pieces.points.push_back(crossings.junctions[to.junction]);
+            if (copies > 0) {
+                pieces.close_piece(from.junction, to.junction);
+            } else {
+                std::reverse(pieces.points.begin() + begin, pieces.points.end());
+                pieces.close_piece(to.junction, from.junction);
+            }
+        }
+    }
+    return level == start_level;
+}
+
 bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 void expect_same(const std::vector<BreakPoint>& got, const std::vector<BreakPoint>& wanted) {
@@ -226,6 +256,44 @@ TEST(Breaks, OrderingByOneSortIsThatOfSortingBySegmentThenAlongEach) {
         plain_SRSBRK(wanted);
         SRSBRK(breaks);
         expect_same(breaks, wanted);
+    }
+}
+
+// Pieces that run over the chain's end, that start and end on one segment, and that are taken backwards or twice.
+TEST(Breaks, PiecesAreCutFromTheSameCornersAsByThePlainCopy) {
+    oracle::Random random(13);
+    const PieceWeight weights[] = {[](int level) { return 1 - level; }, [](int level) { return level == 0 ? 1 : 0; },
+                                   [](int level) { return level < 0 ? -2 : 1; }};
+    for (int round = 0; round < 30; ++round) {
+        std::vector<Vector> walked;
+        std::vector<Vector> other;
+        for (const oracle::Spot spot : random.star(random.integer(3, 40), 10)) walked.push_back({spot.x, spot.y});
+        for (const oracle::Spot spot : random.tangle(random.integer(3, 30), 10))
+            other.push_back({spot.x - 5, spot.y - 5});
+        const Chains loose = chain_of(walked, {1e-3, 2e-3});
+        const Chains firm = chain_of(other);
+        Crossings crossings;
+        crossings.reset(1e-4);
+        break_at_crossings(loose, firm, crossings);
+        if (crossings.loose.empty()) continue;
+        SRSBRK(crossings.loose);
+        for (const PieceWeight weight : weights) {
+            const int junctions = static_cast<int>(crossings.junctions.size());
+            LoosePieces got;
+            LoosePieces wanted;
+            got.reset(junctions);
+            wanted.reset(junctions);
+            EXPECT_EQ(MOVBRK(loose, loose.chains.front(), crossings.loose, 0, weight, crossings, got),
+                      plain_MOVBRK(loose, loose.chains.front(), crossings.loose, 0, weight, crossings, wanted));
+            ASSERT_EQ(got.size(), wanted.size());
+            for (int piece = 0; piece < got.size(); ++piece) {
+                EXPECT_EQ(got[piece].first, wanted[piece].first);
+                EXPECT_EQ(got[piece].last, wanted[piece].last);
+                EXPECT_EQ(got[piece].from, wanted[piece].from);
+                EXPECT_EQ(got[piece].to, wanted[piece].to);
+            }
+            EXPECT_EQ(got.points, wanted.points);
+        }
     }
 }
 
