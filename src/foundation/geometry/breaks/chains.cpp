@@ -9,6 +9,20 @@ namespace {
 
 constexpr int kSegmentsPerRun = 6;
 
+/// The bounds of the probes of the corner at `from` and of the `segments` corners after it.
+Bounds probe_bounds(const Corner* from, int segments) {
+    Vector low = from->probe;
+    Vector high = low;
+    for (int next = 1; next <= segments; ++next) {
+        const Vector point = from[next].probe;
+        low.x = std::min(point.x, low.x);
+        low.y = std::min(point.y, low.y);
+        high.x = std::max(point.x, high.x);
+        high.y = std::max(point.y, high.y);
+    }
+    return {low, high};
+}
+
 }  // namespace
 
 void Chains::clear() {
@@ -27,16 +41,9 @@ void Chains::close_chain(const Bounds& window) {
     Bounds whole{corner[first].probe, corner[first].probe};
     for (int start = first; start < last; start += kSegmentsPerRun) {
         const int end = std::min(start + kSegmentsPerRun, last);
-        Vector low = corner[start].probe;
-        Vector high = low;
-        for (int next = start + 1; next <= end; ++next) {
-            const Vector point = corner[next].probe;
-            low.x = std::min(point.x, low.x);
-            low.y = std::min(point.y, low.y);
-            high.x = std::max(point.x, high.x);
-            high.y = std::max(point.y, high.y);
-        }
-        const Bounds bounds{low, high};
+        // A full stretch, as all but the last are, goes in a loop of known length.
+        const Bounds bounds = end - start == kSegmentsPerRun ? probe_bounds(&corner[start], kSegmentsPerRun)
+                                                             : probe_bounds(&corner[start], end - start);
         whole.take(bounds);
         stretches.push_back(bounds);
         if (bounds.meets(window)) runs.push_back({start, end, bounds});
