@@ -178,5 +178,40 @@ TEST_F(Union, EveryLegalGridPositionAmongPlacedPartsIsOffered) {
     }
 }
 
+void plain_distinct_corners(PointView points, double least, std::vector<Vector>& ring) {
+    const auto apart = [&](Vector a, Vector b) { return dot(a - b, a - b) > least * least; };
+    ring.clear();
+    for (const Vertex& vertex : points) {
+        const Vector point = precise(vertex.point());
+        if (ring.empty() || apart(point, ring.back())) ring.push_back(point);
+    }
+    while (ring.size() > 1 && !apart(ring.back(), ring.front())) ring.pop_back();
+}
+
+// Runs of near points, a lone point, points that all coincide, a tail that comes back to the start: the corners kept
+// are those of the plain filter, and a longer ring left over from before does not show through.
+TEST(DistinctCorners, KeepTheCornersOfThePlainFilter) {
+    constexpr double kLeast = 0.01;
+    const std::vector<PointList> table = {
+        {},
+        {{1, 1}},
+        {{1, 1}, {1, 1}, {1.005f, 1}, {1, 1}},
+        {{0, 0}, {0.005f, 0}, {1, 0}, {1, 0.009f}, {1, 1}, {0, 1}, {0.001f, 0.001f}, {0, 0}},
+        {{0, 0}, {0.02f, 0}, {0.03f, 0}, {0.04f, 0}, {0.05f, 0}, {0.005f, 0.005f}},
+        {{5, 5}, {6, 5}, {6, 6}, {5, 6}, {5, 5.001f}, {5.002f, 5}, {5, 5}},
+    };
+    std::vector<Vector> got(50, Vector{7, 7});
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        std::vector<Vector> wanted;
+        plain_distinct_corners(table[row], kLeast, wanted);
+        distinct_corners(table[row], kLeast, got);
+        ASSERT_EQ(got.size(), wanted.size()) << row;
+        for (std::size_t corner = 0; corner < got.size(); ++corner) {
+            EXPECT_EQ(got[corner].x, wanted[corner].x) << row;
+            EXPECT_EQ(got[corner].y, wanted[corner].y) << row;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvane::test

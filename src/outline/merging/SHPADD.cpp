@@ -4,6 +4,7 @@
 // 1 - n times, which chains up whatever slivers rounding has left in either.
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "foundation/log/log.h"
 #include "outline/dumps/dumps.h"
@@ -51,9 +52,11 @@ void trace_step(const Items&... items) {
         log_line(items...);
 }
 
-/// Makes chains of the loops that come near the other operand; `append_corners` is given the points of each.
+/// Makes chains of the loops that come near the other operand; `append_corners` is given the points of each. Only the
+/// runs that meet `search` will be searched for crossings.
 template <class AppendCorners>
-void gather(Operand& own, const Operand& other, double tolerance, AppendCorners&& append_corners) {
+void gather(Operand& own, const Operand& other, double tolerance, const Bounds& search,
+            AppendCorners&& append_corners) {
     constexpr double kProbeReach = 8;
     own.chains.clear();
     own.loop_of_chain.clear();
@@ -64,7 +67,7 @@ void gather(Operand& own, const Operand& other, double tolerance, AppendCorners&
             own.store->read_points(loop, scratch.points);
             if (scratch.points.size() < 2) continue;
             append_corners(scratch.points, own.chains.corners);
-            own.chains.close_chain();
+            own.chains.close_chain(search);
             own.loop_of_chain.push_back(loop);
         } else if (other.outer_level == 0) {
             own.whole_loops.push_back(loop);
@@ -72,26 +75,43 @@ void gather(Operand& own, const Operand& other, double tolerance, AppendCorners&
     }
 }
 
+/// The bounds of all the runs of some chains: what another chain's runs must meet to cross them. Without runs they meet
+/// nothing.
+Bounds runs_window(const Chains& chains) {
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    if (chains.runs.empty()) return {{kFar, kFar}, {-kFar, -kFar}};
+    Bounds window = chains.runs.front().bounds;
+    for (const CornerRun& run : chains.runs) window.take(run.bounds);
+    return window;
+}
+
 /// Drops the runs that cannot cross the other operand's chains.
 void keep_runs_near(Chains& own, const Chains& other) {
-    if (other.runs.empty()) return own.runs.clear();
-    Bounds window = other.runs.front().bounds;
-    for (const CornerRun& run : other.runs) window.take(run.bounds);
+    const Bounds window = runs_window(other);
     std::erase_if(own.runs, [&](const CornerRun& run) { return !run.bounds.meets(window); });
 }
 
 /// Finds where the loops of the two operands cross.
 void BRKSHP(Operand& newcomer, Operand& standing, double tolerance, int attempt) {
-    gather(newcomer, standing, tolerance, [&](PointView points, std::vector<Corner>& corners) {
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    constexpr Bounds kEverywhere{{-kFar, -kFar}, {kFar, kFar}};
+    const auto inset_corners = [&](PointView points, std::vector<Corner>& corners) {
         distinct_corners(points, tolerance, scratch.ring);
         append_inset(scratch.ring, tolerance, attempt, corners);
-    });
-    gather(standing, newcomer, tolerance, [](PointView points, std::vector<Corner>& corners) {
-        for (const Vertex& vertex : points.slice(1, points.size() - 1)) {
-            corners.push_back({precise(vertex.point()), precise(vertex.point())});
+    };
+    const auto own_corners = [](PointView points, std::vector<Corner>& corners) {
+        const PointView kept = points.slice(1, points.size() - 1);
+        const std::size_t begin = corners.size();
+        corners.resize(begin + static_cast<std::size_t>(kept.size()));
+        Corner* corner = corners.data() + begin;
+        for (const Vertex& vertex : kept) {
+            const Vector point = precise(vertex.point());
+            *corner++ = {point, point};
         }
-    });
-    keep_runs_near(standing.chains, newcomer.chains);
+    };
+    gather(newcomer, standing, tolerance, kEverywhere, inset_corners);
+    // The standing runs are sifted as they are made, against the newcomer's, which are all there by then.
+    gather(standing, newcomer, tolerance, runs_window(newcomer.chains), own_corners);
     keep_runs_near(newcomer.chains, standing.chains);
     scratch.crossings.reset(tolerance);
     break_at_crossings(newcomer.chains, standing.chains, scratch.crossings);

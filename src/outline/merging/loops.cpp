@@ -32,12 +32,17 @@ double fit_tolerance(const Box& box) {
 
 void distinct_corners(PointView points, double least, std::vector<Vector>& ring) {
     const auto apart = [&](Vector a, Vector b) { return dot(a - b, a - b) > least * least; };
-    ring.clear();
-    for (const Vertex& vertex : points) {
+    ring.resize(static_cast<std::size_t>(points.size()));
+    if (ring.empty()) return;
+    Vector* const first = ring.data();
+    Vector* kept = first;
+    *kept = precise(points.front().point());
+    for (const Vertex& vertex : points.slice(2, points.size())) {
         const Vector point = precise(vertex.point());
-        if (ring.empty() || apart(point, ring.back())) ring.push_back(point);
+        if (apart(point, *kept)) *++kept = point;
     }
-    while (ring.size() > 1 && !apart(ring.back(), ring.front())) ring.pop_back();
+    while (kept != first && !apart(*kept, *first)) --kept;
+    ring.resize(static_cast<std::size_t>(kept - first + 1));
 }
 
 void append_inset(std::span<const Vector> ring, double depth, int attempt, std::vector<Corner>& corners) {

@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "foundation/geometry/breaks/breaks.h"
 
 namespace korvane {
@@ -69,30 +67,32 @@ Vector meeting_point(std::span<const Corner, 2> firm, std::span<const Corner, 2>
 void BRKSEG(const Chains& loose, int segment, const Chains& firm, int first, int last, Crossings& crossings) {
     const Vector start = loose.corners[segment].probe;
     const Vector end = loose.corners[segment + 1].probe;
+    const Vector along = end - start;
     const std::span<const Corner> corners = firm.corners;
     bool doubtful = crossings.doubtful;
-    const auto side = [&doubtful](Vector from, Vector to, Vector point) {
-        return Crossings::side_of(from, to, point, doubtful);
-    };
-    double tail_side = side(start, end, corners[first].probe);
+    double tail_side = Crossings::side_along(start, along, corners[first].probe, doubtful);
+    bool tail_left = tail_side > 0;
     for (int other = first; other < last; ++other) {
         const Vector head = corners[other + 1].probe;
-        const double head_side = side(start, end, head);
-        const double side_before = std::exchange(tail_side, head_side);
-        if ((side_before > 0) == (head_side > 0)) continue;
-
-        const Vector tail = corners[other].probe;
-        const double start_side = side(tail, head, start);
-        const double end_side = side(tail, head, end);
-        if ((start_side > 0) == (end_side > 0) || doubtful) continue;
-
-        const int junction = static_cast<int>(crossings.junctions.size());
-        const int step = start_side > 0 ? 1 : -1;
-        const double firm_fraction = side_before / (side_before - head_side);
-        crossings.loose.push_back({segment, start_side / (start_side - end_side), step, junction});
-        crossings.firm.push_back({other, firm_fraction, -step, junction});
-        crossings.junctions.push_back(
-            meeting_point(ends_of(firm, other), ends_of(loose, segment), firm_fraction, crossings.tolerance).rounded());
+        const double head_side = Crossings::side_along(start, along, head, doubtful);
+        const bool head_left = head_side > 0;
+        if (head_left != tail_left) [[unlikely]] {
+            const Vector tail = corners[other].probe;
+            const double start_side = Crossings::side_of(tail, head, start, doubtful);
+            const double end_side = Crossings::side_of(tail, head, end, doubtful);
+            if ((start_side > 0) != (end_side > 0) && !doubtful) {
+                const int junction = static_cast<int>(crossings.junctions.size());
+                const int step = start_side > 0 ? 1 : -1;
+                const double firm_fraction = tail_side / (tail_side - head_side);
+                crossings.loose.push_back({segment, start_side / (start_side - end_side), step, junction});
+                crossings.firm.push_back({other, firm_fraction, -step, junction});
+                crossings.junctions.push_back(
+                    meeting_point(ends_of(firm, other), ends_of(loose, segment), firm_fraction, crossings.tolerance)
+                        .rounded());
+            }
+        }
+        tail_side = head_side;
+        tail_left = head_left;
     }
     crossings.doubtful = doubtful;
 }

@@ -7,7 +7,11 @@ namespace korvane {
 namespace {
 
 void append_corners(const Chains& chains, int first, int last, std::vector<Point>& points) {
-    for (int corner = first; corner <= last; ++corner) points.push_back(chains.corners[corner].real.rounded());
+    if (last < first) return;
+    const std::size_t begin = points.size();
+    points.resize(begin + static_cast<std::size_t>(last - first + 1));
+    Point* point = points.data() + begin;
+    for (int corner = first; corner <= last; ++corner) *point++ = chains.corners[corner].real.rounded();
 }
 
 }  // namespace

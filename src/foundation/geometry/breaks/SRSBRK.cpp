@@ -3,22 +3,21 @@
 #include "foundation/geometry/breaks/breaks.h"
 
 namespace korvane {
+namespace {
 
-void SRTBRK(std::span<BreakPoint> breaks) {
-    std::sort(breaks.begin(), breaks.end(), [](const BreakPoint& a, const BreakPoint& b) {
-        return a.fraction != b.fraction ? a.fraction < b.fraction : a.junction < b.junction;
-    });
+/// Along a segment by fraction, and by junction where two lie together: no two break points of a list tie.
+bool comes_first_on_segment(const BreakPoint& a, const BreakPoint& b) {
+    return a.fraction != b.fraction ? a.fraction < b.fraction : a.junction < b.junction;
 }
 
+}  // namespace
+
+void SRTBRK(std::span<BreakPoint> breaks) { std::sort(breaks.begin(), breaks.end(), comes_first_on_segment); }
+
 void SRSBRK(std::vector<BreakPoint>& breaks) {
-    std::sort(breaks.begin(), breaks.end(),
-              [](const BreakPoint& a, const BreakPoint& b) { return a.segment < b.segment; });
-    for (auto begin = breaks.begin(); begin != breaks.end();) {
-        const auto end =
-            std::find_if(begin, breaks.end(), [&](const BreakPoint& other) { return other.segment != begin->segment; });
-        if (end - begin > 1) SRTBRK({begin, end});
-        begin = end;
-    }
+    std::sort(breaks.begin(), breaks.end(), [](const BreakPoint& a, const BreakPoint& b) {
+        return a.segment != b.segment ? a.segment < b.segment : comes_first_on_segment(a, b);
+    });
 }
 
 }  // namespace korvane

@@ -58,7 +58,8 @@ struct CornerRun {
 struct Chains {
     std::vector<Corner> corners;
     std::vector<CornerRun> chains;
-    std::vector<CornerRun> runs;  ///< the chains in short stretches, for the search for crossings
+    std::vector<CornerRun> runs;    ///< the chains in short stretches, for the search for crossings
+    std::vector<Bounds> stretches;  ///< of every stretch of every chain, searched or not, in order
 
     void clear();
 
@@ -89,9 +90,14 @@ struct Crossings {
 
     /// The same, noting a doubt in `in_doubt`: a loop may keep the flag in a register and hand it back at its end.
     static double side_of(Vector start, Vector end, Vector point, bool& in_doubt) {
+        return side_along(start, end - start, point, in_doubt);
+    }
+
+    /// The same for the line from `start` along `along`, which a loop over many points takes once.
+    static double side_along(Vector start, Vector along, Vector point, bool& in_doubt) {
         constexpr double kRoundingBound = 4e-16;
-        const double left = (end.x - start.x) * (point.y - start.y);
-        const double right = (end.y - start.y) * (point.x - start.x);
+        const double left = along.x * (point.y - start.y);
+        const double right = along.y * (point.x - start.x);
         in_doubt |= !(std::abs(left - right) > kRoundingBound * (std::abs(left) + std::abs(right)));
         return left - right;
     }

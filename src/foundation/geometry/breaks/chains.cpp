@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <span>
 
@@ -8,12 +9,27 @@ namespace {
 
 constexpr int kSegmentsPerRun = 6;
 
+/// The bounds of the probes of the corner at `from` and of the `segments` corners after it.
+Bounds probe_bounds(const Corner* from, int segments) {
+    Vector low = from->probe;
+    Vector high = low;
+    for (int next = 1; next <= segments; ++next) {
+        const Vector point = from[next].probe;
+        low.x = std::min(point.x, low.x);
+        low.y = std::min(point.y, low.y);
+        high.x = std::max(point.x, high.x);
+        high.y = std::max(point.y, high.y);
+    }
+    return {low, high};
+}
+
 }  // namespace
 
 void Chains::clear() {
     corners.clear();
     chains.clear();
     runs.clear();
+    stretches.clear();
 }
 
 void Chains::close_chain(const Bounds& window) {
@@ -21,12 +37,16 @@ void Chains::close_chain(const Bounds& window) {
     const int last = static_cast<int>(corners.size());
     corners.push_back(corners[first]);
 
-    Bounds whole{corners[first].probe, corners[first].probe};
+    const Corner* const corner = corners.data();
+    Bounds whole{corner[first].probe, corner[first].probe};
     for (int start = first; start < last; start += kSegmentsPerRun) {
-        CornerRun run{start, std::min(start + kSegmentsPerRun, last), {corners[start].probe, corners[start].probe}};
-        for (int corner = start + 1; corner <= run.last; ++corner) run.bounds.take(corners[corner].probe);
-        whole.take(run.bounds);
-        if (run.bounds.meets(window)) runs.push_back(run);
+        const int end = std::min(start + kSegmentsPerRun, last);
+        // A full stretch, as all but the last are, goes in a loop of known length.
+        const Bounds bounds = end - start == kSegmentsPerRun ? probe_bounds(&corner[start], kSegmentsPerRun)
+                                                             : probe_bounds(&corner[start], end - start);
+        whole.take(bounds);
+        stretches.push_back(bounds);
+        if (bounds.meets(window)) runs.push_back({start, end, bounds});
     }
     chains.push_back({first, last, whole});
 }
@@ -40,14 +60,27 @@ int winding_at(const Chains& chains, Vector probe, Crossings& crossings) {
     const std::span<const Corner> corners = chains.corners;
     bool doubtful = crossings.doubtful;
     int winding = 0;
+    const Bounds* stretch = chains.stretches.data();
     for (const CornerRun& chain : chains.chains) {
-        if (!chain.bounds.meets({probe, probe})) continue;
-        for (int segment = chain.first; segment < chain.last; ++segment) {
-            const Vector start = corners[segment].probe;
-            const Vector end = corners[segment + 1].probe;
-            const bool falls = start.y > probe.y;
-            if (falls == (end.y > probe.y)) continue;
-            if ((Crossings::side_of(start, end, probe, doubtful) < 0) == falls) winding += falls ? 1 : -1;
+        const int stretch_count = (chain.last - chain.first + kSegmentsPerRun - 1) / kSegmentsPerRun;
+        const Bounds* const stretches_end = stretch + stretch_count;
+        if (!chain.bounds.meets({probe, probe})) {
+            stretch = stretches_end;
+            continue;
+        }
+        for (int start = chain.first; stretch != stretches_end; start += kSegmentsPerRun, ++stretch) {
+            // A stretch wholly above or wholly below the probe has no segment that passes its height.
+            if (stretch->low.y > probe.y || stretch->high.y <= probe.y) continue;
+            const int end = std::min(start + kSegmentsPerRun, chain.last);
+            for (int segment = start; segment < end; ++segment) {
+                const Vector start_point = corners[segment].probe;
+                const Vector end_point = corners[segment + 1].probe;
+                const bool falls = start_point.y > probe.y;
+                if (falls == (end_point.y > probe.y)) continue;
+                if ((Crossings::side_of(start_point, end_point, probe, doubtful) < 0) == falls) {
+                    winding += falls ? 1 : -1;
+                }
+            }
         }
     }
     crossings.doubtful = doubtful;

@@ -1,0 +1,301 @@
+// The search for crossings in its lean form against the plain one that it replaced: the same break points, the same
+// junctions and the same doubt, to the last bit, on inputs where rounding and touching decide.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <random>
+#include <utility>
+
+#include "foundation/geometry/breaks/breaks.h"
+#include "support/oracle.h"
+
+namespace korvane::test {
+namespace {
+
+void plain_BRKSEG(const Chains& loose, int segment, const Chains& firm, int first, int last, Crossings& crossings) {
+    const Vector start = loose.corners[segment].probe;
+    const Vector end = loose.corners[segment + 1].probe;
+    const std::vector<Corner>& corners = firm.corners;
+    double tail_side = crossings.side(start, end, corners[first].probe);
+    for (int other = first; other < last; ++other) {
+        const Vector head = corners[other + 1].probe;
+        const double head_side = crossings.side(start, end, head);
+        const double side_before = std::exchange(tail_side, head_side);
+        if ((side_before > 0) == (head_side > 0)) continue;
+
+        const Vector tail = corners[other].probe;
+        const double start_side = crossings.side(tail, head, start);
+        const double end_side = crossings.side(tail, head, end);
+        if ((start_side > 0) == (end_side > 0) || crossings.doubtful) continue;
+
+        const int junction = static_cast<int>(crossings.junctions.size());
+        const int step = start_side > 0 ? 1 : -1;
+        const double firm_fraction = side_before / (side_before - head_side);
+        crossings.loose.push_back({segment, start_side / (start_side - end_side), step, junction});
+        crossings.firm.push_back({other, firm_fraction, -step, junction});
+        crossings.junctions.push_back(meeting_point(std::span<const Corner, 2>(&corners[other], 2),
+                                                    std::span<const Corner, 2>(&loose.corners[segment], 2),
+                                                    firm_fraction, crossings.tolerance)
+                                          .rounded());
+    }
+}
+
+int plain_winding_at(const Chains& chains, Vector probe, Crossings& crossings) {
+    int winding = 0;
+    for (const CornerRun& chain : chains.chains) {
+        if (!chain.bounds.meets({probe, probe})) continue;
+        for (int segment = chain.first; segment < chain.last; ++segment) {
+            const Vector start = chains.corners[segment].probe;
+            const Vector end = chains.corners[segment + 1].probe;
+            const bool falls = start.y > probe.y;
+            if (falls == (end.y > probe.y)) continue;
+            if ((crossings.side(start, end, probe) < 0) == falls) winding += falls ? 1 : -1;
+        }
+    }
+    return winding;
+}
+
+void plain_SRSBRK(std::vector<BreakPoint>& breaks) {
+    std::sort(breaks.begin(), breaks.end(),
+              [](const BreakPoint& a, const BreakPoint& b) { return a.segment < b.segment; });
+    for (auto begin = breaks.begin(); begin != breaks.end();) {
+        const auto end =
+            std::find_if(begin, breaks.end(), [&](const BreakPoint& other) { return other.segment != begin->segment; });
+        if (end - begin > 1) SRTBRK({begin, end});
+        begin = end;
+    }
+}
+
+void plain_append_corners(const Chains& chains, int first, int last, std::vector<Point>& points) {
+    for (int corner = first; corner <= last; ++corner) points.push_back(chains.corners[corner].real.rounded());
+}
+
+bool plain_MOVBRK(const Chains& chains, const CornerRun& chain, std::span<const BreakPoint> breaks, int level,
+                  PieceWeight weight, const Crossings& crossings, LoosePieces& pieces) {
+    const int start_level = level;
+    for (std::size_t index = 0; index < breaks.size(); ++index) {
+        const bool wraps = index + 1 == breaks.size();
+        const BreakPoint& from = breaks[index];
+        const BreakPoint& to = breaks[wraps ? 0 : index + 1];
+        level += from.step;
+        const int copies = weight(level);
+        for (int copy = 0; copy < std::abs(copies); ++copy) {
+            const auto begin = std::ssize(pieces.points);
+            pieces.points.push_back(crossings.junctions[from.junction]);
+            plain_append_corners(chains, from.segment + 1, wraps ? chain.last - 1 : to.segment, pieces.points);
+            if (wraps) plain_append_corners(chains, chain.first, to.segment, pieces.points);
+            pieces.points.push_back(crossings.junctions[to.junction]);
+            if (copies > 0) {
+                pieces.close_piece(from.junction, to.junction);
+            } else {
+                std::reverse(pieces.points.begin() + begin, pieces.points.end());
+                pieces.close_piece(to.junction, from.junction);
+            }
+        }
+    }
+    return level == start_level;
+}
+
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+void expect_same(const std::vector<BreakPoint>& got, const std::vector<BreakPoint>& wanted) {
+    ASSERT_EQ(got.size(), wanted.size());
+    for (std::size_t index = 0; index < got.size(); ++index) {
+        EXPECT_EQ(got[index].segment, wanted[index].segment);
+        EXPECT_TRUE(same_bits(got[index].fraction, wanted[index].fraction)) << index;
+        EXPECT_EQ(got[index].step, wanted[index].step);
+        EXPECT_EQ(got[index].junction, wanted[index].junction);
+    }
+}
+
+void expect_same(const Crossings& got, const Crossings& wanted) {
+    EXPECT_EQ(got.doubtful, wanted.doubtful);
+    expect_same(got.loose, wanted.loose);
+    expect_same(got.firm, wanted.firm);
+    ASSERT_EQ(got.junctions.size(), wanted.junctions.size());
+    for (std::size_t index = 0; index < got.junctions.size(); ++index) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got.junctions[index].x),
+                  std::bit_cast<std::uint32_t>(wanted.junctions[index].x));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got.junctions[index].y),
+                  std::bit_cast<std::uint32_t>(wanted.junctions[index].y));
+    }
+}
+
+/// A chain whose probes stand a little off its real corners, as an inset's do.
+Chains chain_of(const std::vector<Vector>& probes, Vector offset = {}) {
+    Chains chains;
+    for (const Vector probe : probes) chains.corners.push_back({probe + offset, probe});
+    chains.close_chain();
+    return chains;
+}
+
+/// Every segment of `loose` against the whole of `firm`, then against each stretch of it, one call at a time.
+void expect_same_breaks(const Chains& loose, const Chains& firm, bool doubtful_before) {
+    const int last = firm.chains.back().last;
+    const auto ranges = {std::pair{0, last}, std::pair{0, 1}, std::pair{last - 1, last}, std::pair{1, last - 1}};
+    for (int segment = 0; segment < loose.chains.back().last; ++segment) {
+        for (const auto& [first, end] : ranges) {
+            if (first >= end) continue;
+            Crossings got;
+            Crossings wanted;
+            got.reset(1e-3);
+            wanted.reset(1e-3);
+            got.doubtful = wanted.doubtful = doubtful_before;
+            BRKSEG(loose, segment, firm, first, end, got);
+            plain_BRKSEG(loose, segment, firm, first, end, wanted);
+            SCOPED_TRACE(testing::Message() << "segment " << segment << " of " << first << " to " << end);
+            expect_same(got, wanted);
+        }
+    }
+}
+
+// Segments that end on a firm corner, run along a firm side, cross at a hair from a corner, or miss by a bit: the
+// cases where the doubt and the order of the tests decide what is recorded.
+TEST(Breaks, ASegmentFindsTheSameCrossingsAndDoubtsAsThePlainSearch) {
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double hair = 0x1p-40;
+    const std::vector<std::vector<Vector>> firms = {
+        {{0, 0}, {4, 0}, {4, 4}, {0, 4}},                                    // square
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}},    // collinear corners
+        {{0, 0}, {2, hair}, {4, 0}, {4, -hair}, {2, 2}, {0, -tiny}},         // slivers
+        {{-1e6, -1e6}, {1e6, -1e6 + 1e-9}, {1e6, 1e6}, {-1e6, 1e6 - 1e-9}},  // far and nearly square
+        {{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {4, 2}, {0, 2}},            // teeth
+    };
+    const std::vector<std::pair<Vector, Vector>> segments = {
+        {{-1, 1}, {5, 1}},   {{-1, 0}, {5, 0}},     {{2, -1}, {2, 5}},      {{1, 0}, {1, 1}},
+        {{4, 0}, {4, 4}},    {{-1, -1}, {5, 5}},    {{0, hair}, {4, hair}}, {{2, -tiny}, {2, tiny}},
+        {{2, 0}, {2, hair}}, {{3, 1}, {1, 1}},      {{0, 0.5}, {4, 0.5}},   {{-2e6, 0}, {2e6, 1e-9}},
+        {{1, 1}, {3, 1}},    {{0.5, 3}, {3.5, -1}},
+    };
+    for (const auto& firm_corners : firms) {
+        const Chains firm = chain_of(firm_corners, {1e-4, -1e-4});
+        for (const auto& [start, end] : segments) {
+            const Chains loose = chain_of({start, end});
+            for (const bool doubtful_before : {false, true}) expect_same_breaks(loose, firm, doubtful_before);
+        }
+    }
+}
+
+TEST(Breaks, ChainsOnAGridFindTheSameCrossingsAndDoubtsAsThePlainSearch) {
+    oracle::Random random(11);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<Vector> walked;
+        std::vector<Vector> other;
+        for (const oracle::Spot spot : random.any_shape(16)) walked.push_back({spot.x, spot.y});
+        for (const oracle::Spot spot : random.any_shape(16)) other.push_back({spot.x + 2, spot.y - 1});
+        SCOPED_TRACE(round);
+        expect_same_breaks(chain_of(walked), chain_of(other), false);
+    }
+}
+
+// The stretches that lie wholly above or below the probe are skipped; nothing else may change, the doubt included.
+TEST(Breaks, WindingNumberAndDoubtAreThoseOfTheFullScan) {
+    oracle::Random random(5);
+    for (int round = 0; round < 60; ++round) {
+        Chains chains;
+        for (int chain = 0; chain < 3; ++chain) {
+            for (const oracle::Spot spot : random.any_shape(12)) {
+                chains.corners.push_back({{spot.x, spot.y}, {spot.x + 3 * chain, spot.y}});
+            }
+            chains.close_chain();
+        }
+        chains.runs.resize(chains.runs.size() / 2);  // the search may drop runs; the winding number needs them all
+        for (int probe = 0; probe < 40; ++probe) {
+            // On the grid of the degenerate shapes as often as not: level with corners and sides.
+            const Vector at =
+                random.chance(0.5)
+                    ? Vector{random.integer(-8, 40) * 1.5, random.integer(-8, 16) * 1.5}
+                    : chains.corners[random.integer(0, static_cast<int>(chains.corners.size()) - 1)].probe;
+            Crossings got;
+            Crossings wanted;
+            got.reset(1e-3);
+            wanted.reset(1e-3);
+            ASSERT_EQ(winding_at(chains, at, got), plain_winding_at(chains, at, wanted)) << round << " " << probe;
+            ASSERT_EQ(got.doubtful, wanted.doubtful) << round << " " << probe;
+        }
+    }
+}
+
+TEST(Breaks, StretchesBoundTheirCornersTightly) {
+    oracle::Random random(3);
+    Chains chains;
+    for (int chain = 0; chain < 4; ++chain) {
+        for (const oracle::Spot spot : random.star(random.integer(1, 40), 10)) {
+            chains.corners.push_back({{}, {spot.x, spot.y}});
+        }
+        chains.close_chain();
+    }
+    ASSERT_EQ(chains.runs.size(), chains.stretches.size());
+    for (std::size_t index = 0; index < chains.runs.size(); ++index) {
+        const CornerRun& run = chains.runs[index];
+        Bounds tight{chains.corners[run.first].probe, chains.corners[run.first].probe};
+        for (int corner = run.first; corner <= run.last; ++corner) tight.take(chains.corners[corner].probe);
+        EXPECT_EQ(run.bounds.low.x, tight.low.x);
+        EXPECT_EQ(run.bounds.low.y, tight.low.y);
+        EXPECT_EQ(run.bounds.high.x, tight.high.x);
+        EXPECT_EQ(run.bounds.high.y, tight.high.y);
+        EXPECT_EQ(chains.stretches[index].low.x, tight.low.x);
+        EXPECT_EQ(chains.stretches[index].high.y, tight.high.y);
+    }
+}
+
+// Break points that tie on their fraction, zeros of either sign among them, come in the order of the two-step sort.
+TEST(Breaks, OrderingByOneSortIsThatOfSortingBySegmentThenAlongEach) {
+    oracle::Random random(9);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<BreakPoint> breaks;
+        const int count = random.integer(0, 40);
+        for (int junction = 0; junction < count; ++junction) {
+            const double fractions[] = {0.0, -0.0, 0.5, 1.0, random.real(0, 1)};
+            breaks.push_back({random.integer(0, 5), fractions[random.integer(0, 4)], 1, junction});
+        }
+        std::shuffle(breaks.begin(), breaks.end(), std::mt19937(round));
+        std::vector<BreakPoint> wanted = breaks;
+        plain_SRSBRK(wanted);
+        SRSBRK(breaks);
+        expect_same(breaks, wanted);
+    }
+}
+
+// Pieces that run over the chain's end, that start and end on one segment, and that are taken backwards or twice.
+TEST(Breaks, PiecesAreCutFromTheSameCornersAsByThePlainCopy) {
+    oracle::Random random(13);
+    const PieceWeight weights[] = {[](int level) { return 1 - level; }, [](int level) { return level == 0 ? 1 : 0; },
+                                   [](int level) { return level < 0 ? -2 : 1; }};
+    for (int round = 0; round < 30; ++round) {
+        std::vector<Vector> walked;
+        std::vector<Vector> other;
+        for (const oracle::Spot spot : random.star(random.integer(3, 40), 10)) walked.push_back({spot.x, spot.y});
+        for (const oracle::Spot spot : random.tangle(random.integer(3, 30), 10))
+            other.push_back({spot.x - 5, spot.y - 5});
+        const Chains loose = chain_of(walked, {1e-3, 2e-3});
+        const Chains firm = chain_of(other);
+        Crossings crossings;
+        crossings.reset(1e-4);
+        break_at_crossings(loose, firm, crossings);
+        if (crossings.loose.empty()) continue;
+        SRSBRK(crossings.loose);
+        for (const PieceWeight weight : weights) {
+            const int junctions = static_cast<int>(crossings.junctions.size());
+            LoosePieces got;
+            LoosePieces wanted;
+            got.reset(junctions);
+            wanted.reset(junctions);
+            EXPECT_EQ(MOVBRK(loose, loose.chains.front(), crossings.loose, 0, weight, crossings, got),
+                      plain_MOVBRK(loose, loose.chains.front(), crossings.loose, 0, weight, crossings, wanted));
+            ASSERT_EQ(got.size(), wanted.size());
+            for (int piece = 0; piece < got.size(); ++piece) {
+                EXPECT_EQ(got[piece].first, wanted[piece].first);
+                EXPECT_EQ(got[piece].last, wanted[piece].last);
+                EXPECT_EQ(got[piece].from, wanted[piece].from);
+                EXPECT_EQ(got[piece].to, wanted[piece].to);
+            }
+            EXPECT_EQ(got.points, wanted.points);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvane::test
