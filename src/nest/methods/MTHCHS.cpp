@@ -64,17 +64,31 @@ void score_by_length(const Scoring& scoring, const Segment& segment, Candidate& 
     }
 }
 
-void score_by_box(const Scoring& scoring, const Segment& segment, Candidate& best) {
+void score_by_box(const Scoring& scoring, BoxScoring& pieces, const Segment& segment, Candidate& best) {
     if (segment.is_arc()) return;
-    const Chain chain = CHOPSG(segment, scoring.part_box, scoring.reference);
-    for (int index = 1; index < chain.count; ++index) {
-        const Candidate rival = FORMTH(scoring, chain.points[index], chain.points[index + 1]);
-        if (rival.cost < best.cost) {
-            best.position = rival.position;
-            best.cost = rival.cost;
+    pieces.score_pieces(CHOPSG(segment, scoring.part_box, scoring.reference), best);
+}
+
+/// The scoring of the segments of one window. What it learns on one segment serves the next, whose start is the
+/// last one's end.
+class SegmentScoring {
+public:
+    explicit SegmentScoring(const Scoring& scoring) : scoring_(scoring), pieces_(scoring) {}
+
+    void score(const Segment& segment, Candidate& best) {
+        if (scoring_.edges_only || scoring_.method > kLowInY) {
+            score_by_box(scoring_, pieces_, segment, best);
+        } else if (scoring_.method >= kShortInX) {
+            score_by_length(scoring_, segment, best);
+        } else {
+            unknown_method_cost(scoring_.method);
         }
     }
-}
+
+private:
+    const Scoring& scoring_;
+    BoxScoring pieces_;
+};
 
 }  // namespace
 
@@ -84,16 +98,11 @@ float unknown_method_cost(int method) {
 }
 
 void MTHCHS(const Scoring& scoring, const Segment& segment, Candidate& best) {
-    if (scoring.edges_only || scoring.method > kLowInY) {
-        score_by_box(scoring, segment, best);
-    } else if (scoring.method >= kShortInX) {
-        score_by_length(scoring, segment, best);
-    } else {
-        unknown_method_cost(scoring.method);
-    }
+    SegmentScoring(scoring).score(segment, best);
 }
 
 Candidate best_position(const Scoring& scoring, int window) {
+    SegmentScoring segments(scoring);
     Candidate best;
     for (int number = plclis.WNSTRT[window - 1]; number < plclis.WNSTRT[window]; ++number) {
         const PointView piece = plclis.piece(number);
@@ -102,7 +111,7 @@ Candidate best_position(const Scoring& scoring, int window) {
             if (!starts_segment || piece[index + 1].code == kGapVertex) continue;
             const Segment segment = segment_at(piece, index);
             trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
-            MTHCHS(scoring, segment, best);
+            segments.score(segment, best);
             trace("------------------BTRX,BTRY", best.position.x, best.position.y, best.cost, scoring.method);
         }
     }
