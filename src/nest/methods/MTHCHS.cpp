@@ -51,15 +51,15 @@ bool wins(const Candidate& rival, const Candidate& best, float tie) {
     return rival.secondary.x < best.secondary.x;
 }
 
-void score_by_length(const Scoring& scoring, const Segment& segment, Candidate& best) {
-    const LengthFrame frame = frame_of(scoring);
+void score_by_length(LengthScoring& along, LengthScoring& across, const Segment& segment, Candidate& best) {
+    const LengthFrame& frame = along.frame();
     const Point run = segment.end - segment.start;
     const bool along_x = frame.x_is_main ? std::abs(run.x) > frame.tie : std::abs(run.y) <= frame.tie;
     if (along_x) {
-        const Candidate rival = LENMTH(frame, segment);
+        const Candidate rival = along.best_on(segment);
         if (wins(rival, best, frame.tie)) best = rival;
     } else {
-        const Candidate rival = LENMTH(transposed(frame), transposed(segment));
+        const Candidate rival = across.best_on(transposed(segment));
         if (wins(rival, transposed(best), frame.tie)) best = transposed(rival);
     }
 }
@@ -73,13 +73,14 @@ void score_by_box(const Scoring& scoring, BoxScoring& pieces, const Segment& seg
 /// last one's end.
 class SegmentScoring {
 public:
-    explicit SegmentScoring(const Scoring& scoring) : scoring_(scoring), pieces_(scoring) {}
+    explicit SegmentScoring(const Scoring& scoring)
+        : scoring_(scoring), pieces_(scoring), along_(frame_of(scoring)), across_(transposed(along_.frame())) {}
 
     void score(const Segment& segment, Candidate& best) {
         if (scoring_.edges_only || scoring_.method > kLowInY) {
             score_by_box(scoring_, pieces_, segment, best);
         } else if (scoring_.method >= kShortInX) {
-            score_by_length(scoring_, segment, best);
+            score_by_length(along_, across_, segment, best);
         } else {
             unknown_method_cost(scoring_.method);
         }
@@ -88,6 +89,8 @@ public:
 private:
     const Scoring& scoring_;
     BoxScoring pieces_;
+    LengthScoring along_;   ///< in the frame of the method's main axis
+    LengthScoring across_;  ///< in the transposed one
 };
 
 }  // namespace

@@ -64,6 +64,44 @@ Candidate LENMTH(const LengthFrame& frame, const Segment& segment);
 /// The better of two positions.
 Candidate BESPNT(const LengthFrame& frame, Point first, Point second);
 
+/// What the used box becomes with the part at one position.
+struct Outcome {
+    Point position;
+    Box box;
+    Point secondary;
+};
+
+/// The length scoring in one frame: what stays the same from position to position, and the outcomes of the last
+/// positions scored.
+class LengthScoring {
+public:
+    explicit LengthScoring(const LengthFrame& frame);
+
+    const LengthFrame& frame() const { return frame_; }
+
+    /// What `LENMTH` gives.
+    Candidate best_on(const Segment& segment);
+
+    /// What `BESPNT` gives.
+    Candidate better(Point first, Point second);
+
+private:
+    Outcome outcome_at(Point position) const;
+    Outcome shared_outcome(Point end) const;
+    const Outcome& chosen(const Outcome& one, const Outcome& other) const;
+    Candidate scored(const Outcome& one, const Outcome& other) const;
+
+    LengthFrame frame_;
+    Point flush_;  ///< the positions in x at which the part is flush with the left and the right side
+    Point used_extents_;
+    Point placed_moment_;  ///< of what is placed, about the origin
+    float weight_;         ///< of what is placed and of the part
+    Point centre_drift_;   ///< how far the centroid of what is placed lies from the used box's start corner
+    float part_box_area_;
+    Point part_;  ///< size, as a divisor
+    SharedEnds<Outcome> shared_;
+};
+
 /// The lowest y at which the vertical line at x meets the segment.
 std::optional<float> GETVAL(const Segment& segment, float x);
 
