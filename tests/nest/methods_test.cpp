@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -152,6 +153,59 @@ TEST_F(Methods, ASegmentIsCutWhereThePartComesFlush) {
     const Chain chain = CHOPSG(Segment::line({-4, -3}, {12, 13}), {2, 1, 0, 0}, {10, 6, 0, 0});
     EXPECT_THAT(std::vector(chain.points.begin(), chain.points.begin() + chain.count),
                 ElementsAre(Point{12, 13}, Point{8, 9}, Point{4, 5}, Point{0, 1}, Point{-1, 0}, Point{-4, -3}));
+}
+
+/// The cuts along y made as those along x of the transposed chain.
+Chain cut_by_transposing(const Segment& segment, const Box& part_box, const Box& reference) {
+    Chain chain{{segment.start, segment.end}, 2};
+    const auto transpose = [&chain] {
+        for (int index = 1; index <= chain.count; ++index) chain.points[index] = transposed(chain.points[index]);
+    };
+    const auto order = [&chain] {
+        if (chain.points[chain.count].x > chain.points[1].x) {
+            std::reverse(chain.points.begin(), chain.points.begin() + chain.count);
+        }
+    };
+    order();
+    CHPSEG(chain, part_box, reference);
+    transpose();
+    order();
+    CHPSEG(chain, transposed(part_box), transposed(reference));
+    transpose();
+    return chain;
+}
+
+TEST_F(Methods, TheCutsAlongYAreThoseAlongXTransposed) {
+    const std::vector<Segment> segments{
+        Segment::line({-4, -3}, {12, 13}),
+        Segment::line({12, 13}, {-4, -3}),
+        Segment::line({12, -3}, {-4, 13}),
+        Segment::line({-4, 13}, {12, -3}),
+        Segment::line({5, -9}, {5, 20}),
+        Segment::line({-9, 2}, {20, 2}),
+        Segment::line({8, 5}, {8.0001f, -7}),
+        Segment::line({0.3f, 0.1f}, {9.7f, 5.3f}),
+        Segment::line({-1, 6}, {-1, 6}),
+        Segment::line({-5, 4.9999f}, {15, 5.0001f}),
+        Segment::line({7.9999f, -5}, {8.0001f, 15}),
+        Segment::line({-30, -1.5f}, {33, 7.25f}),
+    };
+    const std::vector<std::pair<Box, Box>> boxes{
+        {{2, 1, 0, 0}, {10, 6, 0, 0}},
+        {{1, 0.5f, -1, -0.5f}, {10, 6, 0, 0}},
+        {{30, 20, 0, 0}, {10, 6, 0, 0}},
+        {{2, 1, 0, 0}, Box::at({0, 0})},
+    };
+    for (const auto& [part, reference] : boxes) {
+        for (const Segment& segment : segments) {
+            const Chain cut = CHOPSG(segment, part, reference);
+            const Chain expected = cut_by_transposing(segment, part, reference);
+            ASSERT_EQ(cut.count, expected.count);
+            for (int index = 1; index <= cut.count; ++index) {
+                EXPECT_EQ(bits(cut.points[index]), bits(expected.points[index])) << index;
+            }
+        }
+    }
 }
 
 TEST_F(Methods, EdgeScoringTakesOnlyFlushPositions) {
