@@ -19,9 +19,11 @@ Point nearest_in(const Box& window, Point point) {
 void append_clipped(PointView points, const Box& window, const Box& loose_window) {
     for_each_segment(points, [&](Segment segment) {
         Segment exact = segment;
-        // Within the window, which lies within the slack, neither clip cuts anything.
-        if (FSTCLP(window, SETMAX(segment.start, segment.end)) != Clip::Inside) {
-            if (is_outside(CLPSEG(loose_window, segment))) return;
+        // Within the window, which lies within the slack, neither clip cuts anything; one wholly outside the slack
+        // is dropped, as the clip would drop it.
+        const Box span = SETMAX(segment.start, segment.end);
+        if (FSTCLP(window, span) != Clip::Inside) {
+            if (is_outside(FSTCLP(loose_window, span)) || is_outside(CLPSEG(loose_window, segment))) return;
             exact = segment;
             if (is_outside(CLPSEG(window, exact))) {
                 exact = Segment::line(nearest_in(window, segment.start), nearest_in(window, segment.end));
