@@ -71,8 +71,8 @@ struct Outcome {
     Point secondary;
 };
 
-/// The length scoring in one frame: what stays the same from position to position, and the outcomes of the last
-/// positions scored.
+/// The length scoring in one frame: what stays the same from position to position, and the outcomes at the ends of
+/// the last segment scored.
 class LengthScoring {
 public:
     explicit LengthScoring(const LengthFrame& frame);
@@ -143,8 +143,8 @@ struct EdgeLines {
     bool from_right;
 };
 
-/// The box scoring of one orientation: what stays the same from position to position, and the costs of the last
-/// positions scored.
+/// The box scoring of one orientation: what stays the same from position to position, and the costs at the ends of
+/// the last segment scored.
 class BoxScoring {
 public:
     explicit BoxScoring(const Scoring& scoring);
@@ -172,6 +172,7 @@ private:
     float cost_at(Point position) const { return (this->*cost_)(position); }
     Candidate on_piece(Point start, float at_start, Point end, float at_end) const;
 
+    /// Where on a piece its best position may lie.
     enum class Ends { Only, WithTurningPoint, UnknownMethod };
 
     const Scoring& scoring_;
