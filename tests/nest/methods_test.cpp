@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "WARNIN.h"
@@ -37,6 +40,20 @@ Candidate best_on(const Scoring& scoring, const PointList& piece) {
     plclis.close_window(1);
     return best_position(scoring, 1);
 }
+
+/// The window scored a segment at a time, each from scratch, as the dispatch does for a single segment.
+Candidate segment_by_segment(const Scoring& scoring, const PointList& piece) {
+    Candidate best;
+    const PointView points(piece);
+    for (int index = 1; index < points.size(); ++index) {
+        const bool starts_segment = points[index].code == kPlainVertex || points[index].code == kGapVertex;
+        if (!starts_segment || points[index + 1].code == kGapVertex) continue;
+        MTHCHS(scoring, segment_at(points, index), best);
+    }
+    return best;
+}
+
+std::uint64_t bits(Point point) { return std::bit_cast<std::uint64_t>(point); }
 
 const PointList kAroundTheNest{{-2, -1}, {-2, 6}, {10, 6}, {10, -1}, {-2, -1}};
 
@@ -83,6 +100,49 @@ TEST_F(Methods, TiesOfTheLengthMethodsGoToTheStartCorner) {
     EXPECT_EQ(best_on(scoring, right).position, (Point{10, 5}));
 }
 
+TEST_F(Methods, AWindowScoresAsItsSegmentsOneByOne) {
+    // Shared ends met from either side, cuts at the reference box, ties, a repeated point, signed zeros, a long way
+    // round with more than the few ends that are kept, and an arc.
+    const std::vector<PointList> outlines{
+        kAroundTheNest,
+        {{12, 13}, {-4, -3}, {12, 13}, {-4, -3}},
+        {{-2, 7}, {0, 7}, {2, 7}, {4, 7}, {6, 7}, {8, 7}, {10, 7}, {8, 7}, {6, 7}},
+        {{0.0f, -1}, {-0.0f, -1}, {-0.0f, 6}, {0.0f, 6}, {0.0f, -1}},
+        {{11, -3}, {11, 9}, {-3, 9}, {-3, -3}, {11, -3}, {11, 9}, {5, 5}, {5, 5}, {-3, 9}},
+        {{-1, 6}, {1, 9}, {3, 6}, {5, 9}, {7, 6}, {9, 9}, {11, 6}, {9, 3}, {11, 0}, {9, -3}, {11, -6}, {-1, 6}},
+        {{0, 6}, {0, 9, kClockwiseCentre}, {-3, 9}, {-3, 2}, {4, -1}, {10, 6}},
+        {{4, 40}, {20, 40}, {4, 3}, {30, 3}, {30, 2}, {4, 2}},
+        {{40, 4}, {40, 20}, {3, 4}, {3, 30}, {2, 30}, {2, 4}},
+        {{-9, 2}, {-9, 50}, {3, 2}, {3, -40}, {8, -40}, {8, 1}},
+    };
+    const Scoring plain = scoring_for(kShortInX);
+    Scoring first = plain;
+    first.first = true;
+    first.reference = Box::at({0, 0});
+    Scoring empty = first;
+    empty.empty_nest = true;
+    for (const Scoring& base : {plain, first, empty}) {
+        for (const int corner : {kStartBottomLeft, kStartBottomRight, kStartTopLeft, kStartTopRight}) {
+            for (int method = kShortInX; method <= kLeastArea; ++method) {
+                for (const bool edges_only : {false, true}) {
+                    Scoring scoring = base;
+                    scoring.method = method;
+                    scoring.corner = corner;
+                    scoring.edges_only = edges_only;
+                    for (const PointList& outline : outlines) {
+                        const Candidate shared = best_on(scoring, outline);
+                        const Candidate single = segment_by_segment(scoring, outline);
+                        EXPECT_EQ(bits(shared.position), bits(single.position)) << method << " " << corner;
+                        EXPECT_EQ(std::bit_cast<std::uint32_t>(shared.cost), std::bit_cast<std::uint32_t>(single.cost))
+                            << method << " " << corner;
+                        EXPECT_EQ(bits(shared.secondary), bits(single.secondary)) << method << " " << corner;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Methods, TheLeastDiagonalMayLieInsideAPiece) {
     const Candidate best = FORMTH(scoring_for(kLeastDiagonal), {8, 15}, {18, 5});
     EXPECT_NEAR(best.position.x, 11, 1e-3);
@@ -93,6 +153,59 @@ TEST_F(Methods, ASegmentIsCutWhereThePartComesFlush) {
     const Chain chain = CHOPSG(Segment::line({-4, -3}, {12, 13}), {2, 1, 0, 0}, {10, 6, 0, 0});
     EXPECT_THAT(std::vector(chain.points.begin(), chain.points.begin() + chain.count),
                 ElementsAre(Point{12, 13}, Point{8, 9}, Point{4, 5}, Point{0, 1}, Point{-1, 0}, Point{-4, -3}));
+}
+
+/// The cuts along y made as those along x of the transposed chain.
+Chain cut_by_transposing(const Segment& segment, const Box& part_box, const Box& reference) {
+    Chain chain{{segment.start, segment.end}, 2};
+    const auto transpose = [&chain] {
+        for (int index = 1; index <= chain.count; ++index) chain.points[index] = transposed(chain.points[index]);
+    };
+    const auto order = [&chain] {
+        if (chain.points[chain.count].x > chain.points[1].x) {
+            std::reverse(chain.points.begin(), chain.points.begin() + chain.count);
+        }
+    };
+    order();
+    CHPSEG(chain, part_box, reference);
+    transpose();
+    order();
+    CHPSEG(chain, transposed(part_box), transposed(reference));
+    transpose();
+    return chain;
+}
+
+TEST_F(Methods, TheCutsAlongYAreThoseAlongXTransposed) {
+    const std::vector<Segment> segments{
+        Segment::line({-4, -3}, {12, 13}),
+        Segment::line({12, 13}, {-4, -3}),
+        Segment::line({12, -3}, {-4, 13}),
+        Segment::line({-4, 13}, {12, -3}),
+        Segment::line({5, -9}, {5, 20}),
+        Segment::line({-9, 2}, {20, 2}),
+        Segment::line({8, 5}, {8.0001f, -7}),
+        Segment::line({0.3f, 0.1f}, {9.7f, 5.3f}),
+        Segment::line({-1, 6}, {-1, 6}),
+        Segment::line({-5, 4.9999f}, {15, 5.0001f}),
+        Segment::line({7.9999f, -5}, {8.0001f, 15}),
+        Segment::line({-30, -1.5f}, {33, 7.25f}),
+    };
+    const std::vector<std::pair<Box, Box>> boxes{
+        {{2, 1, 0, 0}, {10, 6, 0, 0}},
+        {{1, 0.5f, -1, -0.5f}, {10, 6, 0, 0}},
+        {{30, 20, 0, 0}, {10, 6, 0, 0}},
+        {{2, 1, 0, 0}, Box::at({0, 0})},
+    };
+    for (const auto& [part, reference] : boxes) {
+        for (const Segment& segment : segments) {
+            const Chain cut = CHOPSG(segment, part, reference);
+            const Chain expected = cut_by_transposing(segment, part, reference);
+            ASSERT_EQ(cut.count, expected.count);
+            for (int index = 1; index <= cut.count; ++index) {
+                EXPECT_EQ(bits(cut.points[index]), bits(expected.points[index])) << index;
+            }
+        }
+    }
 }
 
 TEST_F(Methods, EdgeScoringTakesOnlyFlushPositions) {

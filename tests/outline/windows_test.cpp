@@ -3,17 +3,23 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "bpicks.h"
 #include "cfiles.h"
 #include "cinfrm.h"
 #include "const.h"
 #include "cpick.h"
+#include "foundation/geometry/clipping/clipping.h"
+#include "foundation/geometry/measures/measures.h"
+#include "foundation/geometry/stores/stores.h"
 #include "grdgrd.h"
 #include "outline/windows/grid.h"
 #include "plclis.h"
 #include "support/placing.h"
+#include "support/scratch.h"
 
 namespace korvane::test {
 namespace {
@@ -21,6 +27,57 @@ namespace {
 int pieces_of(int window) { return plclis.WNSTRT[window] - plclis.WNSTRT[window - 1]; }
 
 double off_grid(double length, double pitch) { return std::abs(std::remainder(length, pitch)); }
+
+using WindowClip = CoreTest;
+
+/// The pieces that clipping each segment with slack, and then cutting it back to the window, gives, and where they
+/// start.
+std::pair<PointList, GrowingArray<int>> clipped_in_two_passes(const PointList& loop, const Box& window) {
+    PointList pieces;
+    GrowingArray<int> ends{1};
+    SEGCLP(loop, window.grown(const_.TOL / 2), pieces, ends);
+    for (int piece = 1; piece < ends.size(); ++piece) {
+        const PointView points = PointView(pieces).slice(ends[piece], ends[piece + 1] - 1);
+        Segment exact = segment_at(points, 1);
+        const Segment loose = exact;
+        if (is_outside(CLPSEG(window, exact))) {
+            const auto nearest = [&window](Point point) {
+                return Point{std::max(std::min(point.x, window.xmax), window.xmin),
+                             std::max(std::min(point.y, window.ymax), window.ymin)};
+            };
+            exact = Segment::line(nearest(loose.start), nearest(loose.end));
+        }
+        pieces[ends[piece]] = vertex_at(exact.start);
+        pieces[ends[piece + 1] - 1] = vertex_at(exact.end);
+    }
+    return {pieces, ends};
+}
+
+TEST_F(WindowClip, EachSegmentIsClippedWithSlackAndCutBackToTheWindow) {
+    open_work_files();
+    const float graze = const_.TOL / 4;
+    const Box window{10, 6, 0, 0};
+    // Inside, across, along an edge, a rounding error outside one, past a corner, an arc, and wholly outside.
+    const PointList loop{
+        {2, 1}, {12, 3},  {10 + graze, 3}, {10 + graze, 5}, {4, 6 + graze}, {-2, 9}, {-1, 2}, {1, 4, kClockwiseCentre},
+        {3, 2}, {-5, -5}, {-3, -7},        {0, 0},          {10, 0},        {2, 1}};
+    INTSHP(bolthr);
+    bolthr.begin_set();
+    const ShapeMeasures measures = CALSHP(loop);
+    bolthr.append_loop({measures.area, measures.length, measures.box, measures.centroid, measures.centroid, 0}, loop);
+
+    plclis.clear();
+    CLPSHP(bolthr, 1, window, false);
+    const auto [expected, starts] = clipped_in_two_passes(loop, window);
+    EXPECT_EQ(plclis.PLSTRT, starts);
+    ASSERT_EQ(plclis.PLPNTS.size(), expected.size());
+    for (int point = 1; point <= expected.size(); ++point) {
+        const Vertex& got = plclis.PLPNTS[point];
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got.point()), std::bit_cast<std::uint64_t>(expected[point].point()))
+            << point;
+        EXPECT_EQ(got.code, expected[point].code) << point;
+    }
+}
 
 TEST(Windows, TheFirstPartHasTheOriginInEachOrientationThatFitsThePlate) {
     Placing nest;

@@ -15,100 +15,104 @@ bool is_edge_method(int method) { return method == kShortAlongEdges || method ==
 float norm(Point vector) { return std::sqrt(vector.x * vector.x + vector.y * vector.y); }
 Point extents(const Box& box) { return {box.length(), box.width()}; }
 
-Point used_extents(const Scoring& scoring, Point position) {
-    return extents(scoring.reference.joined(scoring.part_box.moved(position)));
+EdgeLines lines_in_x(const Box& part, const Box& reference, bool from_right) {
+    return {.flush = from_right ? reference.xmax - part.xmax : reference.xmin - part.xmin,
+            .beyond = from_right ? reference.xmin - part.xmax : reference.xmax - part.xmin,
+            .size = size_of(part).x,
+            .part_far = from_right ? part.xmin : part.xmax,
+            .reference_far = from_right ? reference.xmin : reference.xmax,
+            .from_right = from_right};
 }
 
-Point growth_at(const Scoring& scoring, Point position) {
-    return used_extents(scoring, position) - extents(scoring.reference);
+}  // namespace
+
+BoxScoring::BoxScoring(const Scoring& scoring)
+    : scoring_(scoring),
+      cost_(scoring.edges_only               ? &BoxScoring::edge_only_cost
+            : is_edge_method(scoring.method) ? &BoxScoring::edge_method_cost
+                                             : &BoxScoring::size_method_cost),
+      ends_(scoring.edges_only || is_edge_method(scoring.method)               ? Ends::Only
+            : scoring.method == kLeastDiagonal || scoring.method == kLeastArea ? Ends::WithTurningPoint
+                                                                               : Ends::UnknownMethod),
+      part_(size_of(scoring.part_box)),
+      reference_(extents(scoring.reference)),
+      diagonal_(norm(reference_)),
+      reference_area_(reference_.x * reference_.y),
+      scale_(part_.x + diagonal_ + part_.y),
+      nearly_(is_edge_method(scoring.method) ? kEdgeMethodWeight : kOtherMethodWeight),
+      in_x_(lines_in_x(scoring.part_box, scoring.reference, CONER(scoring.corner).right)),
+      in_y_(lines_in_x(transposed(scoring.part_box), transposed(scoring.reference), CONER(scoring.corner).top)) {}
+
+BoxScoring::EdgeFit BoxScoring::fit(const EdgeLines& lines, float x) const {
+    const float still_to_go = (lines.from_right ? x - lines.beyond : lines.beyond - x) / lines.size;
+    return {still_to_go > nearly_ ? std::abs(lines.flush - x)
+                                  : std::min(std::abs(lines.flush - x), std::abs(lines.beyond - x)),
+            lines.from_right ? x + lines.part_far < lines.reference_far : x + lines.part_far > lines.reference_far};
 }
 
-float centroid_distance(const Scoring& scoring, Point position) {
-    return norm(position + scoring.part_centroid - scoring.centre);
+Point BoxScoring::used_extents(Point position) const {
+    return extents(scoring_.reference.joined(scoring_.part_box.moved(position)));
 }
 
-/// How the part lies to the edge lines of one axis: the start corner's side of the used box, and the far side.
-struct EdgeFit {
-    float distance;  ///< to the nearer line; the far one counts only once the part has nearly passed it
-    bool outward;    ///< the part reaches past the far side
-};
+Point BoxScoring::growth_at(Point position) const { return used_extents(position) - reference_; }
 
-EdgeFit fit_in_x(float x, const Box& part, const Box& reference, bool from_right, float nearly) {
-    const float flush = from_right ? reference.xmax - part.xmax : reference.xmin - part.xmin;
-    const float beyond = from_right ? reference.xmin - part.xmax : reference.xmax - part.xmin;
-    const float still_to_go = (from_right ? x - beyond : beyond - x) / size_of(part).x;
-    return {still_to_go > nearly ? std::abs(flush - x) : std::min(std::abs(flush - x), std::abs(beyond - x)),
-            from_right ? x + part.xmin < reference.xmin : x + part.xmax > reference.xmax};
-}
-
-struct EdgeFits {
-    EdgeFit x;
-    EdgeFit y;
-};
-
-EdgeFits fits_at(const Scoring& scoring, Point position) {
-    const CornerSides corner = CONER(scoring.corner);
-    const float nearly = is_edge_method(scoring.method) ? kEdgeMethodWeight : kOtherMethodWeight;
-    return {fit_in_x(position.x, scoring.part_box, scoring.reference, corner.right, nearly),
-            fit_in_x(position.y, transposed(scoring.part_box), transposed(scoring.reference), corner.top, nearly)};
+float BoxScoring::centroid_distance(Point position) const {
+    return norm(position + scoring_.part_centroid - scoring_.centre);
 }
 
 /// The cost of a position that has to touch an edge line.
-float edge_only_cost(const Scoring& scoring, Point position) {
-    const EdgeFits fits = fits_at(scoring, position);
-    if (fits.x.distance >= const_.TOL && fits.y.distance >= const_.TOL) return kForbiddenCost;
+float BoxScoring::edge_only_cost(Point position) const {
+    const EdgeFit in_x = fit(in_x_, position.x);
+    const EdgeFit in_y = fit(in_y_, position.y);
+    if (in_x.distance >= const_.TOL && in_y.distance >= const_.TOL) return kForbiddenCost;
 
     // Before the first pick the reference box is a point, and the part itself is the scale.
-    const Point part = size_of(scoring.part_box);
-    const Point reference = extents(scoring.reference);
-    const Point growth = growth_at(scoring, position);
-    float cost = (growth.x + fits.x.distance) / (reference.x < const_.TOL ? part.x : reference.x) +
-                 (growth.y + fits.y.distance) / (reference.y < const_.TOL ? part.y : reference.y);
-    for (const auto& [grown, fit] : {std::pair{growth.x, fits.x}, std::pair{growth.y, fits.y}}) {
+    const Point growth = growth_at(position);
+    float cost = (growth.x + in_x.distance) / (reference_.x < const_.TOL ? part_.x : reference_.x) +
+                 (growth.y + in_y.distance) / (reference_.y < const_.TOL ? part_.y : reference_.y);
+    for (const auto& [grown, fit] : {std::pair{growth.x, in_x}, std::pair{growth.y, in_y}}) {
         if (grown <= const_.TOL) continue;
-        if (scoring.outward_only && !fit.outward) return kForbiddenCost;
+        if (scoring_.outward_only && !fit.outward) return kForbiddenCost;
         cost += 1;
     }
     return cost;
 }
 
 /// Methods 3 and 4: growth, then the distance from the edge lines, then the distance from the other parts.
-float edge_method_cost(const Scoring& scoring, Point position) {
-    const EdgeFits fits = fits_at(scoring, position);
-    Point part = size_of(scoring.part_box);
-    Point growth = growth_at(scoring, position);
-    Point off_edge{std::min(2 * part.x, fits.x.distance) / part.x, std::min(2 * part.y, fits.y.distance) / part.y};
-    const float scale = part.x + norm(extents(scoring.reference)) + part.y;
-    if (scoring.method == kLowAlongEdges) {
+float BoxScoring::edge_method_cost(Point position) const {
+    const EdgeFit in_x = fit(in_x_, position.x);
+    const EdgeFit in_y = fit(in_y_, position.y);
+    Point part = part_;
+    Point growth = growth_at(position);
+    Point off_edge{std::min(2 * part.x, in_x.distance) / part.x, std::min(2 * part.y, in_y.distance) / part.y};
+    if (scoring_.method == kLowAlongEdges) {
         part = transposed(part);
         growth = transposed(growth);
         off_edge = transposed(off_edge);
     }
     const float cost = growth.x / part.x + 0.4f * growth.y / part.y + 0.3f * off_edge.y + 0.15f * off_edge.x;
-    return (cost + 0.1f * std::min(2 * scale, centroid_distance(scoring, position)) / scale) * part.x;
+    return (cost + 0.1f * std::min(2 * scale_, centroid_distance(position)) / scale_) * part.x;
 }
 
 /// Methods 5 and 6: the growth of the diagonal or the root of that of the area, and a pull towards the other parts.
-float size_method_cost(const Scoring& scoring, Point position) {
-    const Point used = used_extents(scoring, position);
-    const Point reference = extents(scoring.reference);
-    const float diagonal = norm(reference);
-    const float growth = scoring.method == kLeastDiagonal
-                             ? norm(used) - diagonal
-                             : std::sqrt(std::max(used.x * used.y - reference.x * reference.y, 0.0f));
-    return growth + kOtherMethodWeight * (centroid_distance(scoring, position) - diagonal / 2);
+float BoxScoring::size_method_cost(Point position) const {
+    const Point used = used_extents(position);
+    const float growth = scoring_.method == kLeastDiagonal
+                             ? norm(used) - diagonal_
+                             : std::sqrt(std::max(used.x * used.y - reference_area_, 0.0f));
+    return growth + kOtherMethodWeight * (centroid_distance(position) - diagonal_ / 2);
 }
 
 /// The point inside the piece at which the measure of method 5 or 6 turns.
-std::optional<Point> turning_point(const Scoring& scoring, Point start, Point end) {
+std::optional<Point> BoxScoring::turning_point(Point start, Point end) const {
     const float length = norm(end - start);
     if (length < const_.TOL) return std::nullopt;
 
-    const Point used = used_extents(scoring, start);
-    const Point change = used_extents(scoring, end) - used;
+    const Point used = used_extents(start);
+    const Point change = used_extents(end) - used;
     const Point rate{change.x / length, change.y / length};
     float distance = 0;
-    if (scoring.method == kLeastDiagonal) {
+    if (scoring_.method == kLeastDiagonal) {
         if (rate.x < const_.TOL && rate.y < const_.TOL) return std::nullopt;
         distance = -(used.x * rate.x + used.y * rate.y) / (rate.x * rate.x + rate.y * rate.y);
     } else {
@@ -119,28 +123,48 @@ std::optional<Point> turning_point(const Scoring& scoring, Point start, Point en
     return start + (end - start) * (distance / length);
 }
 
-template <class Cost>
-Candidate cheaper_end(const Scoring& scoring, Point start, Point end, Cost cost) {
-    const float at_start = cost(scoring, start);
-    const float at_end = cost(scoring, end);
-    return at_start > at_end ? Candidate{end, at_end} : Candidate{start, at_start};
-}
-
-Candidate best_by_size(const Scoring& scoring, Point start, Point end) {
-    const Candidate best = cheaper_end(scoring, start, end, size_method_cost);
-    const std::optional<Point> inside = turning_point(scoring, start, end);
+Candidate BoxScoring::on_piece(Point start, float at_start, Point end, float at_end) const {
+    const Candidate best = at_start > at_end ? Candidate{end, at_end} : Candidate{start, at_start};
+    if (ends_ == Ends::Only) return best;
+    const std::optional<Point> inside = turning_point(start, end);
     if (!inside) return best;
-    const float cost = size_method_cost(scoring, *inside);
+    const float cost = size_method_cost(*inside);
     return cost < best.cost ? Candidate{*inside, cost} : best;
 }
 
-}  // namespace
-
-Candidate FORMTH(const Scoring& scoring, Point start, Point end) {
-    if (scoring.edges_only) return cheaper_end(scoring, start, end, edge_only_cost);
-    if (is_edge_method(scoring.method)) return cheaper_end(scoring, start, end, edge_method_cost);
-    if (scoring.method == kLeastDiagonal || scoring.method == kLeastArea) return best_by_size(scoring, start, end);
-    return {start, unknown_method_cost(scoring.method)};
+Candidate BoxScoring::best_on(Point start, Point end) {
+    if (ends_ == Ends::UnknownMethod) return {start, unknown_method_cost(scoring_.method)};
+    return on_piece(start, cost_at(start), end, cost_at(end));
 }
+
+void BoxScoring::score_pieces(const Chain& chain, Candidate& best) {
+    const auto take = [&best](const Candidate& rival) {
+        if (rival.cost < best.cost) {
+            best.position = rival.position;
+            best.cost = rival.cost;
+        }
+    };
+    if (ends_ == Ends::UnknownMethod) {
+        for (int index = 1; index < chain.count; ++index) take(best_on(chain.points[index], chain.points[index + 1]));
+        return;
+    }
+    // Each cut ends one piece and starts the next, and the chain's ends are the segment's.
+    const auto cost = [this](Point position) { return cost_at(position); };
+    const Point first = chain.points[1];
+    const Point last = chain.points[chain.count];
+    const float at_first = shared_.at(first, cost);
+    const float at_last = shared_.at(last, cost);
+    shared_.remember(first, at_first, last, at_last);
+
+    float at_start = at_first;
+    for (int index = 1; index < chain.count; ++index) {
+        const Point end = chain.points[index + 1];
+        const float at_end = index + 1 == chain.count ? at_last : cost_at(end);
+        take(on_piece(chain.points[index], at_start, end, at_end));
+        at_start = at_end;
+    }
+}
+
+Candidate FORMTH(const Scoring& scoring, Point start, Point end) { return BoxScoring(scoring).best_on(start, end); }
 
 }  // namespace korvane

@@ -7,13 +7,6 @@
 namespace korvane {
 namespace {
 
-/// What the used box becomes with the part at one position.
-struct Outcome {
-    Point position;
-    Box box;
-    Point secondary;
-};
-
 float shared_length(float max_a, float min_a, float max_b, float min_b) {
     const float length = std::min(max_a, max_b) - std::max(min_a, min_b);
     return length < const_.TOL ? 0 : length;
@@ -27,28 +20,7 @@ float covered_share(const Box& part, const Box& used, float part_box_area) {
     return std::min(covered / part_box_area, 1.0f);
 }
 
-Point combined_centroid(const LengthFrame& frame, Point part_centroid) {
-    const float weight = frame.placed_weight + frame.part_weight;
-    if (weight < const_.TOL) return frame.centre;
-    const Point moment = frame.centre * frame.placed_weight + part_centroid * frame.part_weight;
-    return {moment.x / weight, moment.y / weight};
-}
-
 Point magnitudes(Point vector) { return {std::abs(vector.x), std::abs(vector.y)}; }
-
-/// The secondary measure blends how far the part lies from the others with how far it draws their common centroid
-/// away from the start corner.
-Outcome outcome_at(const LengthFrame& frame, Point position) {
-    const Box part = frame.part_box.moved(position);
-    const Box box = frame.used.joined(part);
-    const Point centroid = position + frame.part_centroid;
-
-    const Point remoteness = magnitudes(centroid - frame.centre) - Point{frame.used.length(), frame.used.width()};
-    const Point drift = magnitudes(combined_centroid(frame, centroid) - frame.corner.of(box)) -
-                        magnitudes(frame.centre - frame.corner.of(frame.used));
-    const float blend = 0.1f * covered_share(part, frame.used, frame.part_box.length() * frame.part_box.width());
-    return {position, box, remoteness * blend + drift * (1 - blend)};
-}
 
 /// The cost with x as the main axis.
 float cost_of(Point growth, Point secondary, Point part) {
@@ -74,27 +46,68 @@ bool lies_in_sweep(const Segment& arc, Point point) {
 
 }  // namespace
 
-Candidate BESPNT(const LengthFrame& frame, Point first, Point second) {
-    const Outcome one = outcome_at(frame, first);
-    const Outcome other = outcome_at(frame, second);
-    const Outcome& chosen = second_wins(one, other, frame.tie) ? other : one;
+LengthScoring::LengthScoring(const LengthFrame& frame)
+    : frame_(frame),
+      flush_{frame.reference.xmin - frame.part_box.xmin, frame.reference.xmax - frame.part_box.xmax},
+      used_extents_{frame.used.length(), frame.used.width()},
+      placed_moment_(frame.centre * frame.placed_weight),
+      weight_(frame.placed_weight + frame.part_weight),
+      centre_drift_(magnitudes(frame.centre - frame.corner.of(frame.used))),
+      part_box_area_(frame.part_box.length() * frame.part_box.width()),
+      part_(size_of(frame.part_box)) {}
 
-    const Point growth{std::min(one.box.length(), other.box.length()) - frame.used.length(),
-                       chosen.box.width() - frame.used.width()};
-    const Point part = size_of(frame.part_box);
-    const float cost = frame.x_is_main ? cost_of(growth, chosen.secondary, part)
-                                       : cost_of(transposed(growth), transposed(chosen.secondary), transposed(part));
-    return {chosen.position, cost, chosen.secondary};
+/// The secondary measure blends how far the part lies from the others with how far it draws their common centroid
+/// away from the start corner.
+Outcome LengthScoring::outcome_at(Point position) const {
+    const Box part = frame_.part_box.moved(position);
+    const Box box = frame_.used.joined(part);
+    const Point centroid = position + frame_.part_centroid;
+
+    const Point remoteness = magnitudes(centroid - frame_.centre) - used_extents_;
+    const Point moment = placed_moment_ + centroid * frame_.part_weight;
+    const Point combined = weight_ < const_.TOL ? frame_.centre : Point{moment.x / weight_, moment.y / weight_};
+    const Point drift = magnitudes(combined - frame_.corner.of(box)) - centre_drift_;
+    const float blend = 0.1f * covered_share(part, frame_.used, part_box_area_);
+    return {position, box, remoteness * blend + drift * (1 - blend)};
 }
 
-Candidate LENMTH(const LengthFrame& frame, const Segment& segment) {
-    const std::optional<Point> flush_left = point_at(segment, frame.reference.xmin - frame.part_box.xmin);
-    const std::optional<Point> flush_right = point_at(segment, frame.reference.xmax - frame.part_box.xmax);
-    if (flush_left && flush_right) return BESPNT(frame, *flush_left, *flush_right);
+Outcome LengthScoring::shared_outcome(Point end) const {
+    return shared_.at(end, [this](Point at) { return outcome_at(at); });
+}
+
+const Outcome& LengthScoring::chosen(const Outcome& one, const Outcome& other) const {
+    return second_wins(one, other, frame_.tie) ? other : one;
+}
+
+Candidate LengthScoring::scored(const Outcome& one, const Outcome& other) const {
+    const Outcome& winner = chosen(one, other);
+    const Point growth{std::min(one.box.length(), other.box.length()) - frame_.used.length(),
+                       winner.box.width() - frame_.used.width()};
+    const float cost = frame_.x_is_main ? cost_of(growth, winner.secondary, part_)
+                                        : cost_of(transposed(growth), transposed(winner.secondary), transposed(part_));
+    return {winner.position, cost, winner.secondary};
+}
+
+Candidate LengthScoring::better(Point first, Point second) { return scored(outcome_at(first), outcome_at(second)); }
+
+Candidate LengthScoring::best_on(const Segment& segment) {
+    const std::optional<Point> flush_left = point_at(segment, flush_.x);
+    const std::optional<Point> flush_right = point_at(segment, flush_.y);
+    if (flush_left && flush_right) return better(*flush_left, *flush_right);
 
     const std::optional<Point>& flush = flush_left ? flush_left : flush_right;
-    return BESPNT(frame, flush ? BESPNT(frame, *flush, segment.start).position : segment.start, segment.end);
+    const Outcome start = shared_outcome(segment.start);
+    const Outcome end = shared_outcome(segment.end);
+    shared_.remember(segment.start, start, segment.end, end);
+    if (!flush) return scored(start, end);
+    return scored(chosen(outcome_at(*flush), start), end);
 }
+
+Candidate BESPNT(const LengthFrame& frame, Point first, Point second) {
+    return LengthScoring(frame).better(first, second);
+}
+
+Candidate LENMTH(const LengthFrame& frame, const Segment& segment) { return LengthScoring(frame).best_on(segment); }
 
 std::optional<float> GETVAL(const Segment& segment, float x) {
     if (segment.is_arc()) {

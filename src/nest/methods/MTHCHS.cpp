@@ -51,30 +51,47 @@ bool wins(const Candidate& rival, const Candidate& best, float tie) {
     return rival.secondary.x < best.secondary.x;
 }
 
-void score_by_length(const Scoring& scoring, const Segment& segment, Candidate& best) {
-    const LengthFrame frame = frame_of(scoring);
+void score_by_length(LengthScoring& along, LengthScoring& across, const Segment& segment, Candidate& best) {
+    const LengthFrame& frame = along.frame();
     const Point run = segment.end - segment.start;
     const bool along_x = frame.x_is_main ? std::abs(run.x) > frame.tie : std::abs(run.y) <= frame.tie;
     if (along_x) {
-        const Candidate rival = LENMTH(frame, segment);
+        const Candidate rival = along.best_on(segment);
         if (wins(rival, best, frame.tie)) best = rival;
     } else {
-        const Candidate rival = LENMTH(transposed(frame), transposed(segment));
+        const Candidate rival = across.best_on(transposed(segment));
         if (wins(rival, transposed(best), frame.tie)) best = transposed(rival);
     }
 }
 
-void score_by_box(const Scoring& scoring, const Segment& segment, Candidate& best) {
+void score_by_box(const Scoring& scoring, BoxScoring& pieces, const Segment& segment, Candidate& best) {
     if (segment.is_arc()) return;
-    const Chain chain = CHOPSG(segment, scoring.part_box, scoring.reference);
-    for (int index = 1; index < chain.count; ++index) {
-        const Candidate rival = FORMTH(scoring, chain.points[index], chain.points[index + 1]);
-        if (rival.cost < best.cost) {
-            best.position = rival.position;
-            best.cost = rival.cost;
+    pieces.score_pieces(CHOPSG(segment, scoring.part_box, scoring.reference), best);
+}
+
+/// The scoring of the segments of one window. What it learns on one segment serves the next, whose start is the
+/// last one's end.
+class SegmentScoring {
+public:
+    explicit SegmentScoring(const Scoring& scoring)
+        : scoring_(scoring), pieces_(scoring), along_(frame_of(scoring)), across_(transposed(along_.frame())) {}
+
+    void score(const Segment& segment, Candidate& best) {
+        if (scoring_.edges_only || scoring_.method > kLowInY) {
+            score_by_box(scoring_, pieces_, segment, best);
+        } else if (scoring_.method >= kShortInX) {
+            score_by_length(along_, across_, segment, best);
+        } else {
+            unknown_method_cost(scoring_.method);
         }
     }
-}
+
+private:
+    const Scoring& scoring_;
+    BoxScoring pieces_;
+    LengthScoring along_;   ///< in the frame of the method's main axis
+    LengthScoring across_;  ///< in the transposed one
+};
 
 }  // namespace
 
@@ -84,16 +101,11 @@ float unknown_method_cost(int method) {
 }
 
 void MTHCHS(const Scoring& scoring, const Segment& segment, Candidate& best) {
-    if (scoring.edges_only || scoring.method > kLowInY) {
-        score_by_box(scoring, segment, best);
-    } else if (scoring.method >= kShortInX) {
-        score_by_length(scoring, segment, best);
-    } else {
-        unknown_method_cost(scoring.method);
-    }
+    SegmentScoring(scoring).score(segment, best);
 }
 
 Candidate best_position(const Scoring& scoring, int window) {
+    SegmentScoring segments(scoring);
     Candidate best;
     for (int number = plclis.WNSTRT[window - 1]; number < plclis.WNSTRT[window]; ++number) {
         const PointView piece = plclis.piece(number);
@@ -102,7 +114,7 @@ Candidate best_position(const Scoring& scoring, int window) {
             if (!starts_segment || piece[index + 1].code == kGapVertex) continue;
             const Segment segment = segment_at(piece, index);
             trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
-            MTHCHS(scoring, segment, best);
+            segments.score(segment, best);
             trace("------------------BTRX,BTRY", best.position.x, best.position.y, best.cost, scoring.method);
         }
     }

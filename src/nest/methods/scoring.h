@@ -1,6 +1,9 @@
 // The steps of the pick methods.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "nest/methods/methods.h"
@@ -10,6 +13,33 @@ namespace korvane {
 
 /// A box's size as a divisor: never 0.
 inline Point size_of(const Box& box) { return {std::max(box.length(), const_.TOL), std::max(box.width(), const_.TOL)}; }
+
+/// The values that a function of the position took at the two ends of the last segment scored. The segments of an
+/// outline share their ends, so most ends are met twice. Positions are told apart by their bits: a value is only ever
+/// taken again for the very same arguments.
+template <class Value>
+class SharedEnds {
+public:
+    template <class Compute>
+    Value at(Point end, Compute&& compute) const {
+        const std::uint64_t key = std::bit_cast<std::uint64_t>(end);
+        for (int entry = 0; entry < filled_; ++entry) {
+            if (keys_[entry] == key) return values_[entry];
+        }
+        return compute(end);
+    }
+
+    void remember(Point start, const Value& at_start, Point end, const Value& at_end) {
+        keys_ = {std::bit_cast<std::uint64_t>(start), std::bit_cast<std::uint64_t>(end)};
+        values_ = {at_start, at_end};
+        filled_ = 2;
+    }
+
+private:
+    std::array<std::uint64_t, 2> keys_{};
+    std::array<Value, 2> values_{};
+    int filled_ = 0;
+};
 
 /// Reports a method that is none, and returns the cost that it gives every position.
 float unknown_method_cost(int method);
@@ -33,6 +63,44 @@ Candidate LENMTH(const LengthFrame& frame, const Segment& segment);
 
 /// The better of two positions.
 Candidate BESPNT(const LengthFrame& frame, Point first, Point second);
+
+/// What the used box becomes with the part at one position.
+struct Outcome {
+    Point position;
+    Box box;
+    Point secondary;
+};
+
+/// The length scoring in one frame: what stays the same from position to position, and the outcomes at the ends of
+/// the last segment scored.
+class LengthScoring {
+public:
+    explicit LengthScoring(const LengthFrame& frame);
+
+    const LengthFrame& frame() const { return frame_; }
+
+    /// What `LENMTH` gives.
+    Candidate best_on(const Segment& segment);
+
+    /// What `BESPNT` gives.
+    Candidate better(Point first, Point second);
+
+private:
+    Outcome outcome_at(Point position) const;
+    Outcome shared_outcome(Point end) const;
+    const Outcome& chosen(const Outcome& one, const Outcome& other) const;
+    Candidate scored(const Outcome& one, const Outcome& other) const;
+
+    LengthFrame frame_;
+    Point flush_;  ///< the positions in x at which the part is flush with the left and the right side
+    Point used_extents_;
+    Point placed_moment_;  ///< of what is placed, about the origin
+    float weight_;         ///< of what is placed and of the part
+    Point centre_drift_;   ///< how far the centroid of what is placed lies from the used box's start corner
+    float part_box_area_;
+    Point part_;  ///< size, as a divisor
+    SharedEnds<Outcome> shared_;
+};
 
 /// The lowest y at which the vertical line at x meets the segment.
 std::optional<float> GETVAL(const Segment& segment, float x);
@@ -64,5 +132,61 @@ void PUSHBK(Chain& chain, int& position, float x);
 
 /// The best position on one uncut piece.
 Candidate FORMTH(const Scoring& scoring, Point start, Point end);
+
+/// How the part lies to the edge lines of one axis, the same for every position.
+struct EdgeLines {
+    float flush;          ///< where the part is flush with the start corner's side of the used box
+    float beyond;         ///< and with the far side
+    float size;           ///< of the part, as a divisor
+    float part_far;       ///< the part's far side, from its reference point
+    float reference_far;  ///< the far side of the used box
+    bool from_right;
+};
+
+/// The box scoring of one orientation: what stays the same from position to position, and the costs at the ends of
+/// the last segment scored.
+class BoxScoring {
+public:
+    explicit BoxScoring(const Scoring& scoring);
+
+    /// What `FORMTH` gives.
+    Candidate best_on(Point start, Point end);
+
+    /// Replaces `best` when a position on a piece of the chain costs less, the first of equal ones staying.
+    void score_pieces(const Chain& chain, Candidate& best);
+
+private:
+    struct EdgeFit {
+        float distance;  ///< to the nearer line; the far one counts only once the part has nearly passed it
+        bool outward;    ///< the part reaches past the far side
+    };
+
+    EdgeFit fit(const EdgeLines& lines, float position) const;
+    Point used_extents(Point position) const;
+    Point growth_at(Point position) const;
+    float centroid_distance(Point position) const;
+    float edge_only_cost(Point position) const;
+    float edge_method_cost(Point position) const;
+    float size_method_cost(Point position) const;
+    std::optional<Point> turning_point(Point start, Point end) const;
+    float cost_at(Point position) const { return (this->*cost_)(position); }
+    Candidate on_piece(Point start, float at_start, Point end, float at_end) const;
+
+    /// Where on a piece its best position may lie.
+    enum class Ends { Only, WithTurningPoint, UnknownMethod };
+
+    const Scoring& scoring_;
+    float (BoxScoring::*cost_)(Point) const;  ///< at the ends of a piece
+    Ends ends_;
+    Point part_;       ///< size, as a divisor
+    Point reference_;  ///< extents
+    float diagonal_;   ///< of the reference box
+    float reference_area_;
+    float scale_;  ///< of the centroid's pull in the edge methods
+    float nearly_;
+    EdgeLines in_x_;
+    EdgeLines in_y_;
+    SharedEnds<float> shared_;
+};
 
 }  // namespace korvane

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/geometry/boxes/boxes.h"
 #include "foundation/geometry/clipping/clipping.h"
 #include "foundation/geometry/stores/stores.h"
 #include "outline/windows/windows.h"
@@ -13,15 +14,26 @@ Point nearest_in(const Box& window, Point point) {
             std::max(std::min(point.y, window.ymax), window.ymin)};
 }
 
-/// Cuts a piece that was clipped with some slack back to the window; one that only grazes it moves onto its edge.
-void take_back_slack(int piece, const Box& window) {
-    const Segment loose = segment_at(plclis.piece(piece), 1);
-    Segment exact = loose;
-    if (is_outside(CLPSEG(window, exact))) {
-        exact = Segment::line(nearest_in(window, loose.start), nearest_in(window, loose.end));
-    }
-    plclis.PLPNTS[plclis.PLSTRT[piece]] = vertex_at(exact.start);
-    plclis.PLPNTS[plclis.PLSTRT[piece + 1] - 1] = vertex_at(exact.end);
+/// Appends what lies in the window of each segment of a loop as a piece of its own. A segment is clipped with some
+/// slack and then cut back to the window; one that only grazes the window moves onto its edge.
+void append_clipped(PointView points, const Box& window, const Box& loose_window) {
+    for_each_segment(points, [&](Segment segment) {
+        Segment exact = segment;
+        // Within the window, which lies within the slack, neither clip cuts anything; one wholly outside the slack
+        // is dropped, as the clip would drop it.
+        const Box span = SETMAX(segment.start, segment.end);
+        if (FSTCLP(window, span) != Clip::Inside) {
+            if (is_outside(FSTCLP(loose_window, span)) || is_outside(CLPSEG(loose_window, segment))) return;
+            exact = segment;
+            if (is_outside(CLPSEG(window, exact))) {
+                exact = Segment::line(nearest_in(window, segment.start), nearest_in(window, segment.end));
+            }
+        }
+        plclis.PLPNTS.push_back(vertex_at(exact.start));
+        if (segment.is_arc()) plclis.PLPNTS.push_back(vertex_at(segment.centre, segment.code));
+        plclis.PLPNTS.push_back(vertex_at(exact.end));
+        plclis.close_piece();
+    });
 }
 
 }  // namespace
@@ -43,9 +55,7 @@ void CLPSHP(PointStore& store, int set, const Box& window, bool whole) {
             plclis.close_piece();
             continue;
         }
-        const int first_piece = plclis.PLSTRT.size();
-        SEGCLP(points, loose_window, plclis.PLPNTS, plclis.PLSTRT);
-        for (int piece = first_piece; piece < plclis.PLSTRT.size(); ++piece) take_back_slack(piece, window);
+        append_clipped(points, window, loose_window);
     }
 }
 
