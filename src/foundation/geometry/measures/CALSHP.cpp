@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/geometry/boxes/boxes.h"
@@ -10,20 +11,66 @@ namespace {
 
 constexpr double kLeastArea = 0.0001;
 
+/// What the chords of a run of points add to the sums, worked out for the whole run before any is added, in a loop of
+/// independent steps that handles several chords at once. Entry `j` is the chord that ends at point `from + j`.
+class ChordTerms {
+public:
+    static constexpr int kRun = 64;
+
+    /// The chords that end at the points `from` to `to`, which lie no more than `kRun` apart; `from` is 2 or more.
+    void work_out(PointView points, int from, int to, Point origin) {
+        from_ = from;
+        const int count = to - from + 1;
+        const Vertex* const before = &points[from - 1];
+        for (int j = 0; j <= count; ++j) {
+            x_[j] = before[j].x;
+            y_[j] = before[j].y;
+        }
+        const double origin_x = origin.x;
+        const double origin_y = origin.y;
+        for (int j = 0; j < count; ++j) {
+            // The chord from a to b, both about the origin.
+            const double ax = x_[j] - origin_x;
+            const double ay = y_[j] - origin_y;
+            const double bx = x_[j + 1] - origin_x;
+            const double by = y_[j + 1] - origin_y;
+            const double step_x = bx - ax;
+            const double step_y = by - ay;
+            area_[j] = (ay + by) * step_x / 2;
+            moment_x_[j] = ((2 * by + ay) * bx * bx - (by + 2 * ay) * ax * ax - step_y * bx * ax) / 6;
+            moment_y_[j] = (step_x * by * ay + (bx + 2 * ax) * ay * ay - (2 * bx + ax) * by * by) / 6;
+            const double along_x = x_[j + 1] - x_[j];
+            const double along_y = y_[j + 1] - y_[j];
+            squared_length_[j] = along_x * along_x + along_y * along_y;
+        }
+    }
+
+    double area(int index) const { return area_[index - from_]; }
+    double moment_x(int index) const { return moment_x_[index - from_]; }
+    double moment_y(int index) const { return moment_y_[index - from_]; }
+    /// The distance from the point before to point `index`.
+    double length(int index) const { return std::sqrt(squared_length_[index - from_]); }
+
+private:
+    int from_ = 2;
+    double x_[kRun + 1];  ///< of the points from `from_` - 1 on, in double precision
+    double y_[kRun + 1];
+    double area_[kRun];
+    double moment_x_[kRun];
+    double moment_y_[kRun];
+    double squared_length_[kRun];
+};
+
 /// The area and the first moments of an outline, summed about an origin of choice.
 class Moments {
 public:
     explicit Moments(Point origin) : origin_(origin) {}
 
-    /// A point's place about the origin, as `add_chord` takes it.
-    Vector about_origin(Point point) const { return from_to(origin_, point); }
-
-    /// The chord from `a` to `b`, both about the origin.
-    void add_chord(Vector a, Vector b) {
-        const Vector step = b - a;
-        area_ += (a.y + b.y) * step.x / 2;
-        moment_.x += ((2 * b.y + a.y) * b.x * b.x - (b.y + 2 * a.y) * a.x * a.x - step.y * b.x * a.x) / 6;
-        moment_.y += (step.x * b.y * a.y + (b.x + 2 * a.x) * a.y * a.y - (2 * b.x + a.x) * b.y * b.y) / 6;
+    /// The chord that ends at point `index`.
+    void add_chord(const ChordTerms& terms, int index) {
+        area_ += terms.area(index);
+        moment_.x += terms.moment_x(index);
+        moment_.y += terms.moment_y(index);
     }
 
     /// The sector between the two chords that lead into and out of an arc's centre.
@@ -62,16 +109,19 @@ ShapeMeasures CALSHP(PointView points, int first, int last) {
     if (points.empty()) return measures;
 
     // The box grows point by point as `SPMXMN` widens it, and each arc's sweep serves both the box and the sums.
+    // The sums take the chords and the sectors in the order of the points.
+    const Point origin = origin_for(points, first, last);
+    ChordTerms terms;
     Box box = Box::at(points[1].point());
-    Moments moments(origin_for(points, first, last));
-    Vector previous = moments.about_origin(points[1].point());
+    Moments moments(origin);
     double total_length = 0;
     double arc_sweep = 0;  // of the arc whose centre came last
     for (int index = 2; index <= points.size(); ++index) {
+        if ((index - 2) % ChordTerms::kRun == 0) {
+            terms.work_out(points, index, std::min(points.size(), index + ChordTerms::kRun - 1), origin);
+        }
         const Vertex& vertex = points[index];
-        const Vector here = moments.about_origin(vertex.point());
-        if (first < index && index <= last) moments.add_chord(previous, here);
-        previous = here;
+        if (first < index && index <= last) moments.add_chord(terms, index);
         if (is_arc_centre(vertex)) {
             if (index < points.size()) {
                 const Segment arc = segment_at(points, index - 1);
@@ -82,7 +132,7 @@ ShapeMeasures CALSHP(PointView points, int first, int last) {
         }
         LINMXN(box, vertex.point());
 
-        double length = distance_between(points[index - 1].point(), vertex.point());
+        double length = terms.length(index);
         int start = index - 1;
         if (start > 1 && is_arc_centre(points[start])) {
             const Segment arc = segment_at(points, --start);
