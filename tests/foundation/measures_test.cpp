@@ -136,16 +136,19 @@ std::vector<std::uint32_t> bits_of(const ShapeMeasures& measures) {
 
 TEST_P(MeasuresTest, KeepThePointByPointSumsToTheBit) {
     // Wandering lists of every length about the runs in which the chords are worked out, with arcs anywhere (at a run's
-    // edge too), repeated points, full circles, points on the origin, and stretches open, closed, empty or reversed.
-    for (int round = 0; round < 400; ++round) {
-        const int size = round < 140 ? round % 140 + 1 : random.integer(1, 300);
+    // edge too) or none, repeated points, full circles, points on the origin, and stretches open, closed, empty or
+    // reversed.
+    constexpr double kArcChances[] = {0, 0.005, 0.1};
+    for (int round = 0; round < 600; ++round) {
+        const int size = round < 200 ? round + 1 : random.integer(1, 300);
+        const double arc_chance = kArcChances[round % 3];
         PointList points;
         while (points.size() < size) {
             const Point here = somewhere(4);
             const int kind = random.integer(0, 9);
             if (kind == 0 && !points.empty()) {
                 points.push_back(points.back());
-            } else if (kind == 1 && points.size() + 3 <= size) {
+            } else if (random.chance(arc_chance) && points.size() + 3 <= size) {
                 const Segment arc = arc_about(here, random.real(0.1, 3) * inch, random.real(-4, 4), random.real(-4, 4));
                 points.push_back(vertex_at(arc.start));
                 points.push_back(vertex_at(arc.centre, arc.code));

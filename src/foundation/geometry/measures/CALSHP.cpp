@@ -22,9 +22,11 @@ public:
         from_ = from;
         const int count = to - from + 1;
         const Vertex* const before = &points[from - 1];
+        holds_arc_ = false;
         for (int j = 0; j <= count; ++j) {
             x_[j] = before[j].x;
             y_[j] = before[j].y;
+            holds_arc_ = holds_arc_ || is_arc_centre(before[j]);
         }
         const double origin_x = origin.x;
         const double origin_y = origin.y;
@@ -45,6 +47,9 @@ public:
         }
     }
 
+    /// Whether the run, or the point before it, holds an arc's centre.
+    bool holds_arc() const { return holds_arc_; }
+
     double area(int index) const { return area_[index - from_]; }
     double moment_x(int index) const { return moment_x_[index - from_]; }
     double moment_y(int index) const { return moment_y_[index - from_]; }
@@ -53,6 +58,7 @@ public:
 
 private:
     int from_ = 2;
+    bool holds_arc_ = false;
     double x_[kRun + 1];  ///< of the points from `from_` - 1 on, in double precision
     double y_[kRun + 1];
     double area_[kRun];
@@ -101,55 +107,96 @@ Point origin_for(PointView points, int first, int last) {
     return closed ? points[first].point() : Point{};
 }
 
+/// The measures taken point by point. The box grows as `SPMXMN` widens it, each arc's sweep serves both the box and
+/// the sums, and the sums take the chords and the sectors in the order of the points.
+class Measuring {
+public:
+    Measuring(PointView points, int first, int last)
+        : points_(points),
+          first_(first),
+          last_(last),
+          box_(Box::at(points[1].point())),
+          origin_(origin_for(points, first, last)),
+          moments_(origin_) {}
+
+    /// Takes the points `from` to `to`, no more than a run.
+    void take_run(int from, int to) {
+        terms_.work_out(points_, from, to, origin_);
+        if (terms_.holds_arc() || from <= first_ || to > last_) {
+            for (int index = from; index <= to; ++index) take_point(index);
+            return;
+        }
+        // No arc, and the whole run counts: what `take_point` does for a line.
+        for (int index = from; index <= to; ++index) {
+            moments_.add_chord(terms_, index);
+            LINMXN(box_, points_[index].point());
+            take_length(terms_.length(index), index - 1);
+        }
+    }
+
+    ShapeMeasures result() {
+        measures_.box = box_;
+        measures_.area = static_cast<float>(moments_.area());
+        measures_.length = static_cast<float>(total_length_);
+        measures_.centroid = moments_.centroid();
+        return measures_;
+    }
+
+private:
+    void take_point(int index) {
+        const Vertex& vertex = points_[index];
+        const bool counts = first_ < index && index <= last_;
+        if (counts) moments_.add_chord(terms_, index);
+        if (is_arc_centre(vertex)) {
+            if (index < points_.size()) {
+                const Segment arc = segment_at(points_, index - 1);
+                arc_sweep_ = sweep_of(arc);
+                ARCMXN(box_, arc, distance_between(arc.centre, arc.end), arc_sweep_);
+            }
+            return;
+        }
+        LINMXN(box_, vertex.point());
+
+        double length = terms_.length(index);
+        int start = index - 1;
+        if (start > 1 && is_arc_centre(points_[start])) {
+            const Segment arc = segment_at(points_, --start);
+            if (counts) moments_.add_sector(arc, length, arc_sweep_);
+            length *= arc_sweep_;
+        }
+        take_length(length, start);
+    }
+
+    void take_length(double length, int start) {
+        total_length_ += length;
+        if (static_cast<float>(length) > measures_.longest_length) {
+            measures_.longest = start;
+            measures_.longest_length = static_cast<float>(length);
+        }
+    }
+
+    PointView points_;
+    int first_;
+    int last_;
+    ShapeMeasures measures_;
+    Box box_;
+    Point origin_;
+    Moments moments_;
+    ChordTerms terms_;
+    double total_length_ = 0;
+    double arc_sweep_ = 0;  ///< of the arc whose centre came last
+};
+
 }  // namespace
 
 // An arc is measured on the circle through its end point: its radius is the end point's distance from the centre.
 ShapeMeasures CALSHP(PointView points, int first, int last) {
-    ShapeMeasures measures;
-    if (points.empty()) return measures;
-
-    // The box grows point by point as `SPMXMN` widens it, and each arc's sweep serves both the box and the sums.
-    // The sums take the chords and the sectors in the order of the points.
-    const Point origin = origin_for(points, first, last);
-    ChordTerms terms;
-    Box box = Box::at(points[1].point());
-    Moments moments(origin);
-    double total_length = 0;
-    double arc_sweep = 0;  // of the arc whose centre came last
-    for (int index = 2; index <= points.size(); ++index) {
-        if ((index - 2) % ChordTerms::kRun == 0) {
-            terms.work_out(points, index, std::min(points.size(), index + ChordTerms::kRun - 1), origin);
-        }
-        const Vertex& vertex = points[index];
-        if (first < index && index <= last) moments.add_chord(terms, index);
-        if (is_arc_centre(vertex)) {
-            if (index < points.size()) {
-                const Segment arc = segment_at(points, index - 1);
-                arc_sweep = sweep_of(arc);
-                ARCMXN(box, arc, distance_between(arc.centre, arc.end), arc_sweep);
-            }
-            continue;
-        }
-        LINMXN(box, vertex.point());
-
-        double length = terms.length(index);
-        int start = index - 1;
-        if (start > 1 && is_arc_centre(points[start])) {
-            const Segment arc = segment_at(points, --start);
-            if (first < index && index <= last) moments.add_sector(arc, length, arc_sweep);
-            length *= arc_sweep;
-        }
-        total_length += length;
-        if (static_cast<float>(length) > measures.longest_length) {
-            measures.longest = start;
-            measures.longest_length = static_cast<float>(length);
-        }
+    if (points.empty()) return {};
+    Measuring measuring(points, first, last);
+    for (int from = 2; from <= points.size(); from += ChordTerms::kRun) {
+        measuring.take_run(from, std::min(points.size(), from + ChordTerms::kRun - 1));
     }
-    measures.box = box;
-    measures.area = static_cast<float>(moments.area());
-    measures.length = static_cast<float>(total_length);
-    measures.centroid = moments.centroid();
-    return measures;
+    return measuring.result();
 }
 
 }  // namespace korvane
