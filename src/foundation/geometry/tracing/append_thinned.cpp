@@ -21,25 +21,37 @@ bool kept_after_keep(Point a, Point b, Point c, float tolerance) {
 
 bool same_bits(Point a, Point b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
+/// Appends the points as they stand.
+void append_plain(PointList& points, std::span<const Point> stretch) {
+    const int before = points.size();
+    points.resize(before + static_cast<int>(stretch.size()));
+    std::transform(stretch.begin(), stretch.end(), points.data() + before,
+                   [](Point point) { return vertex_at(point); });
+}
+
 }  // namespace
 
 // Where a point follows a keep of the point before, whose own window came from a keep of the one before that, the
-// answer for it is known ahead: those answers are worked out for a run of points at a time, independent of each other.
+// answer for it is known ahead: those answers are worked out for a run of points at a time, independent of each other,
+// and a stretch of points that are all kept so goes in at once.
 void append_thinned(PointList& points, std::span<const Point> run, ThinningWindow& window, float tolerance) {
     bool kept_ahead[kRun];
-    bool settled = false;  // the window is {run[index - 2], run[index - 1], 2, 0}
+    bool settled = false;  // the window is {run[index - 2], run[index - 1], 2, 0}, though `window` may lag behind
     for (std::size_t from = 0; from < run.size(); from += kRun) {
         const std::size_t to = std::min(run.size(), from + kRun);
         for (std::size_t index = std::max<std::size_t>(from, 2); index < to; ++index) {
             kept_ahead[index - from] = kept_after_keep(run[index - 2], run[index - 1], run[index], tolerance);
         }
-        for (std::size_t index = from; index < to; ++index) {
-            const Vertex next = vertex_at(run[index]);
+        for (std::size_t index = from; index < to;) {
             if (settled && kept_ahead[index - from]) {
-                points.push_back(next);
-                window = {run[index - 1], run[index], 2, 0};
+                std::size_t end = index + 1;
+                while (end < to && kept_ahead[end - from]) ++end;
+                append_plain(points, run.subspan(index, end - index));
+                index = end;
                 continue;
             }
+            if (settled) window = {run[index - 2], run[index - 1], 2, 0};
+            const Vertex next = vertex_at(run[index]);
             const bool kept = ADDCMP(next, window, tolerance);
             if (kept) {
                 points.push_back(next);
@@ -48,8 +60,10 @@ void append_thinned(PointList& points, std::span<const Point> run, ThinningWindo
             }
             settled = kept && index >= 1 && window.count == 2 && window.drift == 0 &&
                       same_bits(window.confirmed, run[index - 1]);
+            ++index;
         }
     }
+    if (settled) window = {run[run.size() - 2], run.back(), 2, 0};
 }
 
 }  // namespace korvane
