@@ -21,14 +21,6 @@ bool kept_after_keep(Point a, Point b, Point c, float tolerance) {
 
 bool same_bits(Point a, Point b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-/// Appends the points as they stand.
-void append_plain(PointList& points, std::span<const Point> stretch) {
-    const int before = points.size();
-    points.resize(before + static_cast<int>(stretch.size()));
-    std::transform(stretch.begin(), stretch.end(), points.data() + before,
-                   [](Point point) { return vertex_at(point); });
-}
-
 }  // namespace
 
 // Where a point follows a keep of the point before, whose own window came from a keep of the one before that, the
@@ -44,10 +36,9 @@ void append_thinned(PointList& points, std::span<const Point> run, ThinningWindo
         }
         for (std::size_t index = from; index < to;) {
             if (settled && kept_ahead[index - from]) {
-                std::size_t end = index + 1;
-                while (end < to && kept_ahead[end - from]) ++end;
-                append_plain(points, run.subspan(index, end - index));
-                index = end;
+                do {
+                    points.push_back(vertex_at(run[index]));
+                } while (++index < to && kept_ahead[index - from]);
                 continue;
             }
             if (settled) window = {run[index - 2], run[index - 1], 2, 0};
