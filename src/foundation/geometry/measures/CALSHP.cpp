@@ -26,7 +26,7 @@ public:
         for (int j = 0; j <= count; ++j) {
             x_[j] = before[j].x;
             y_[j] = before[j].y;
-            holds_arc_ = holds_arc_ || is_arc_centre(before[j]);
+            holds_arc_ |= is_arc_centre(before[j]);
         }
         const double origin_x = origin.x;
         const double origin_y = origin.y;
@@ -79,6 +79,19 @@ public:
         moment_.y += terms.moment_y(index);
     }
 
+    /// The chords that end at the points `from` to `to`, in order.
+    void add_chords(const ChordTerms& terms, int from, int to) {
+        double area = area_;
+        Vector moment = moment_;
+        for (int index = from; index <= to; ++index) {
+            area += terms.area(index);
+            moment.x += terms.moment_x(index);
+            moment.y += terms.moment_y(index);
+        }
+        area_ = area;
+        moment_ = moment;
+    }
+
     /// The sector between the two chords that lead into and out of an arc's centre.
     void add_sector(const Segment& arc, double radius, double sweep) {
         const double sector = arc.code * sweep * radius * radius / 2;
@@ -126,12 +139,24 @@ public:
             for (int index = from; index <= to; ++index) take_point(index);
             return;
         }
-        // No arc, and the whole run counts: what `take_point` does for a line.
+        // No arc, and the whole run counts: what `take_point` does for a line, with the sums held close at hand.
+        moments_.add_chords(terms_, from, to);
+        Box box = box_;
+        double total_length = total_length_;
+        ShapeMeasures longest = measures_;
         for (int index = from; index <= to; ++index) {
-            moments_.add_chord(terms_, index);
-            LINMXN(box_, points_[index].point());
-            take_length(terms_.length(index), index - 1);
+            LINMXN(box, points_[index].point());
+            const double length = terms_.length(index);
+            total_length += length;
+            if (static_cast<float>(length) > longest.longest_length) {
+                longest.longest = index - 1;
+                longest.longest_length = static_cast<float>(length);
+            }
         }
+        box_ = box;
+        total_length_ = total_length;
+        measures_.longest = longest.longest;
+        measures_.longest_length = longest.longest_length;
     }
 
     ShapeMeasures result() {
