@@ -135,11 +135,36 @@ public:
     /// Takes the points `from` to `to`, no more than a run.
     void take_run(int from, int to) {
         terms_.work_out(points_, from, to, origin_);
-        if (terms_.holds_arc() || from <= first_ || to > last_) {
-            for (int index = from; index <= to; ++index) take_point(index);
-            return;
+        if (!terms_.holds_arc() && first_ < from && to <= last_) return take_lines(from, to);
+        for (int index = from; index <= to;) {
+            if (!is_line_in_stretch(index)) {
+                take_point(index++);
+                continue;
+            }
+            int end = index;
+            while (end < to && is_line_in_stretch(end + 1)) ++end;
+            take_lines(index, end);
+            index = end + 1;
         }
-        // No arc, and the whole run counts: what `take_point` does for a line, with the sums held close at hand.
+    }
+
+    ShapeMeasures result() {
+        measures_.box = box_;
+        measures_.area = static_cast<float>(moments_.area());
+        measures_.length = static_cast<float>(total_length_);
+        measures_.centroid = moments_.centroid();
+        return measures_;
+    }
+
+private:
+    /// Whether point `index` ends a line, one that counts for the sums.
+    bool is_line_in_stretch(int index) const {
+        return first_ < index && index <= last_ && !is_arc_centre(points_[index]) && !is_arc_centre(points_[index - 1]);
+    }
+
+    /// What `take_point` does for the points `from` to `to`, which end lines that count, with the sums held close
+    /// at hand.
+    void take_lines(int from, int to) {
         moments_.add_chords(terms_, from, to);
         Box box = box_;
         double total_length = total_length_;
@@ -159,15 +184,6 @@ public:
         measures_.longest_length = longest.longest_length;
     }
 
-    ShapeMeasures result() {
-        measures_.box = box_;
-        measures_.area = static_cast<float>(moments_.area());
-        measures_.length = static_cast<float>(total_length_);
-        measures_.centroid = moments_.centroid();
-        return measures_;
-    }
-
-private:
     void take_point(int index) {
         const Vertex& vertex = points_[index];
         const bool counts = first_ < index && index <= last_;
