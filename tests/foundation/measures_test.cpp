@@ -1,4 +1,8 @@
+#include <bit>
+#include <cstdint>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "boltmp.h"
 #include "crotat.h"
@@ -49,6 +53,121 @@ TEST_P(MeasuresTest, AgreeWithTheOracle) {
         EXPECT_NEAR(measures.length, perimeter(ring), tolerance);
         EXPECT_THAT(measures.box, IsNearBox(box_of(ring), tolerance));
         EXPECT_THAT(measures.centroid, IsNear(centroid_of(ring), 5 * tolerance));
+    }
+}
+
+/// The measures summed one point at a time, each chord's terms worked out as the sums reach it: how they were first
+/// written, and what the measures must keep to the bit.
+ShapeMeasures measured_point_by_point(PointView points, int first, int last) {
+    ShapeMeasures measures;
+    if (points.empty()) return measures;
+    const bool closed =
+        first >= 1 && first <= last && last <= points.size() && points[first].point() == points[last].point();
+    const Point origin = closed ? points[first].point() : Point{};
+    double area = 0;
+    Vector moment;
+    const auto add_sector = [&](const Segment& arc, double radius, double sweep) {
+        const double sector = arc.code * sweep * radius * radius / 2;
+        area += sector;
+        moment =
+            moment + from_to(origin, arc.centre) * sector + from_to(arc.start, arc.end).left() * (radius * radius / 3);
+    };
+    Box box = Box::at(points[1].point());
+    Vector previous = from_to(origin, points[1].point());
+    double total_length = 0;
+    double arc_sweep = 0;
+    for (int index = 2; index <= points.size(); ++index) {
+        const Vertex& vertex = points[index];
+        const Vector here = from_to(origin, vertex.point());
+        if (first < index && index <= last) {
+            const Vector a = previous;
+            const Vector b = here;
+            const Vector step = b - a;
+            area += (a.y + b.y) * step.x / 2;
+            moment.x += ((2 * b.y + a.y) * b.x * b.x - (b.y + 2 * a.y) * a.x * a.x - step.y * b.x * a.x) / 6;
+            moment.y += (step.x * b.y * a.y + (b.x + 2 * a.x) * a.y * a.y - (2 * b.x + a.x) * b.y * b.y) / 6;
+        }
+        previous = here;
+        if (is_arc_centre(vertex)) {
+            if (index < points.size()) {
+                const Segment arc = segment_at(points, index - 1);
+                arc_sweep = sweep_of(arc);
+                ARCMXN(box, arc, distance_between(arc.centre, arc.end), arc_sweep);
+            }
+            continue;
+        }
+        LINMXN(box, vertex.point());
+        double length = distance_between(points[index - 1].point(), vertex.point());
+        int start = index - 1;
+        if (start > 1 && is_arc_centre(points[start])) {
+            const Segment arc = segment_at(points, --start);
+            if (first < index && index <= last) add_sector(arc, length, arc_sweep);
+            length *= arc_sweep;
+        }
+        total_length += length;
+        if (static_cast<float>(length) > measures.longest_length) {
+            measures.longest = start;
+            measures.longest_length = static_cast<float>(length);
+        }
+    }
+    measures.box = box;
+    measures.area = static_cast<float>(area);
+    measures.length = static_cast<float>(total_length);
+    const Vector about_zero = moment + precise(origin) * area;
+    measures.centroid = (std::abs(area) > 0.0001 ? about_zero / area : about_zero).rounded();
+    return measures;
+}
+
+/// The bits of every measure, so that a -0 or a NaN that moved shows.
+std::vector<std::uint32_t> bits_of(const ShapeMeasures& measures) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const Box& box = measures.box;
+    return {bits(measures.area),
+            bits(measures.length),
+            bits(box.xmax),
+            bits(box.ymax),
+            bits(box.xmin),
+            bits(box.ymin),
+            bits(measures.centroid.x),
+            bits(measures.centroid.y),
+            static_cast<std::uint32_t>(measures.longest),
+            bits(measures.longest_length)};
+}
+
+TEST_P(MeasuresTest, KeepThePointByPointSumsToTheBit) {
+    // Wandering lists of every length about the runs in which the chords are worked out, with arcs anywhere (at a run's
+    // edge too) or none, repeated points, full circles, points on the origin, and stretches open, closed, empty or
+    // reversed.
+    constexpr double kArcChances[] = {0, 0.005, 0.1};
+    for (int round = 0; round < 600; ++round) {
+        const int size = round < 200 ? round + 1 : random.integer(1, 300);
+        const double arc_chance = kArcChances[round % 3];
+        PointList points;
+        while (points.size() < size) {
+            const Point here = somewhere(4);
+            const int kind = random.integer(0, 9);
+            if (kind == 0 && !points.empty()) {
+                points.push_back(points.back());
+            } else if (random.chance(arc_chance) && points.size() + 3 <= size) {
+                const Segment arc = arc_about(here, random.real(0.1, 3) * inch, random.real(-4, 4), random.real(-4, 4));
+                points.push_back(vertex_at(arc.start));
+                points.push_back(vertex_at(arc.centre, arc.code));
+                points.push_back(vertex_at(random.chance(0.2) ? arc.start : arc.end));
+            } else if (kind == 2) {
+                points.push_back(vertex_at(random.chance(0.5) ? Point{} : Point{-0.0f, 0.0f}));
+            } else {
+                points.push_back(vertex_at(here));
+            }
+        }
+        if (random.chance(0.5)) points.back() = points.front();
+        const int n = points.size();
+        const int a = random.integer(1, n);
+        const int b = random.integer(1, n);
+        const std::pair<int, int> stretches[] = {{1, n}, {2, n}, {a, b}, {b, a}, {n, n}, {1, n + 1}};
+        for (const auto& [first, last] : stretches) {
+            EXPECT_EQ(bits_of(CALSHP(points, first, last)), bits_of(measured_point_by_point(points, first, last)))
+                << "round " << round << ", stretch " << first << " to " << last;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "cfiles.h"
 #include "csave.h"
@@ -68,6 +69,77 @@ TEST_F(StoresTest, KeepEverythingWhileReadsAndAppendsAlternate) {
         ASSERT_GT(store->point_count(), INT16_MAX);
         EXPECT_EQ(store->set(1).box, (Box{static_cast<float>(store->loop_count()), 0, 1, 0}));
         for (int loop = 1; loop <= store->loop_count(); ++loop) expect_loop(*store, loop, store->number());
+    }
+}
+
+/// The points of a loop, moved as a store moves those that it takes in.
+PointList moved_points(PointStore& store, int loop, Point shift) {
+    PointList points;
+    store.read_points(loop, points);
+    for (Vertex& vertex : points) vertex = vertex_at(vertex.point() + shift, vertex.code);
+    return points;
+}
+
+bool same_bits(const PointList& a, const PointList& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), sizeof(Vertex) * a.size()) == 0;
+}
+
+// A loop copied straight from another store's window, however both windows move meanwhile, is what reading its points
+// out and appending them gives, to the bit; a store may copy its own loops too.
+TEST_F(StoresTest, CopyLoopsStraightFromAnotherStoreAsThroughAList) {
+    oracle::Random random(3);
+    INTSHP(bolone, true);
+    bolone.begin_set();
+    for (int loop = 1; loop <= 60; ++loop) {
+        PointList points;
+        for (int i = random.integer(1, 900); i > 0; --i) {
+            const float x = random.chance(0.1) ? -0.0f : static_cast<float>(random.real(-1e4, 1e4));
+            points.push_back({x, static_cast<float>(random.real(-1, 1)), random.integer(-1, 1)});
+        }
+        bolone.append_loop({static_cast<float>(loop), 1, Box::at(points[1].point()), {}, {}, loop % 5}, points);
+    }
+    INTSHP(boltwo);
+    INTSHP(bolthr);
+    boltwo.begin_set();
+    bolthr.begin_set();
+    struct Copy {
+        int loop;
+        Point shift;
+    };
+    std::vector<Copy> copies;
+    std::vector<Copy> own_copies;
+    PointList points;
+    for (int round = 0; round < 200; ++round) {
+        const int loop = random.integer(1, 60);
+        const Point shift = random.chance(0.3) ? Point{} : Point{static_cast<float>(random.real(-5, 5)), 0.25f};
+        const Loop known = bolone.loop(loop);
+        boltwo.append_loop(known, bolone, loop, shift);
+        bolone.read_points(loop, points);
+        bolthr.append_loop(known, points, shift);
+        copies.push_back({loop, shift});
+        if (round % 40 == 0) {
+            bolone.append_loop(known, bolone, loop, shift);
+            own_copies.push_back({loop, shift});
+        }
+    }
+    ASSERT_GT(boltwo.point_count(), 2 * kWindowPoints);
+    ASSERT_EQ(boltwo.loop_count(), bolthr.loop_count());
+    EXPECT_EQ(boltwo.set(1).box, bolthr.set(1).box);
+    PointList copied;
+    for (int loop = 1; loop <= boltwo.loop_count(); ++loop) {
+        const Loop a = boltwo.loop(loop);
+        const Loop b = bolthr.loop(loop);
+        ASSERT_TRUE(a.area == b.area && a.box == b.box && a.parent == b.parent) << loop;
+        boltwo.read_points(loop, copied);
+        bolthr.read_points(loop, points);
+        ASSERT_TRUE(same_bits(copied, points)) << loop;
+        const auto [from, shift] = copies[static_cast<std::size_t>(loop - 1)];
+        ASSERT_TRUE(same_bits(copied, moved_points(bolone, from, shift))) << loop;
+    }
+    for (std::size_t copy = 0; copy < own_copies.size(); ++copy) {
+        const int loop = 61 + static_cast<int>(copy);
+        bolone.read_points(loop, copied);
+        ASSERT_TRUE(same_bits(copied, moved_points(bolone, own_copies[copy].loop, own_copies[copy].shift))) << loop;
     }
 }
 

@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <span>
+#include <vector>
 
 #include "diagno.h"
 #include "foundation/geometry/breaks/breaks.h"
@@ -27,6 +32,66 @@ PointList streamed(const PointList& points) {
 PointList without_duplicates(PointList points) {
     REMDUP(points);
     return points;
+}
+
+/// The bits of a thinned list and of the window that it leaves, so that a -0 that moved shows.
+std::vector<std::uint32_t> bits_of(const PointList& points, const ThinningWindow& window) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    std::vector<std::uint32_t> all;
+    for (const Vertex& vertex : points) {
+        all.insert(all.end(), {bits(vertex.x), bits(vertex.y), static_cast<std::uint32_t>(vertex.code)});
+    }
+    const auto drift = std::bit_cast<std::uint64_t>(window.drift);
+    all.insert(all.end(), {bits(window.confirmed.x), bits(window.confirmed.y), bits(window.pending.x),
+                           bits(window.pending.y), static_cast<std::uint32_t>(window.count),
+                           static_cast<std::uint32_t>(drift), static_cast<std::uint32_t>(drift >> 32)});
+    return all;
+}
+
+// A run of points thinned at once gives the very list and window that the points given one at a time do: along lines
+// with points at the tolerance off them, near and exact repeats, drift that builds up along a gentle bend, zeros of
+// either sign, runs short and long, and windows that come in half full.
+TEST_F(Tracing, ThinningARunKeepsToThePointByPointAnswers) {
+    oracle::Random random(11);
+    constexpr float kTolerances[] = {0.01f, 0.000125f, 0.5f, 0};
+    for (int round = 0; round < 1500; ++round) {
+        const float tolerance = kTolerances[round % 4];
+        const int size = round < 40 ? round : random.integer(1, 700);
+        std::vector<Point> run;
+        Vector at{random.real(-500, 500), random.real(-500, 500)};
+        double heading = random.real(0, 2 * std::numbers::pi);
+        while (std::ssize(run) < size) {
+            const double bend = random.chance(0.3) ? random.real(-0.01, 0.01) : random.real(-2, 2);
+            heading += random.chance(0.8) ? bend * 0.001 : bend;
+            const Vector along{std::cos(heading), std::sin(heading)};
+            const double step = random.chance(0.2) ? tolerance * random.real(0, 2) : random.real(0.001, 5);
+            const double offs[] = {0, tolerance * (1 + random.real(-1, 1) * 1e-7), tolerance * 0.1, tolerance * 3};
+            const Vector next = at + along * step;
+            const Point point = (next + along.left() * offs[random.integer(0, 3)]).rounded();
+            const int kind = random.integer(0, 19);
+            if (kind == 0 && !run.empty()) {
+                run.push_back(run.back());
+            } else if (kind == 1) {
+                run.push_back(random.chance(0.5) ? Point{0.0f, -0.0f} : Point{-0.0f, 0.0f});
+            } else {
+                run.push_back(point);
+                at = next;
+            }
+        }
+        const int given_first = round % 3 == 0 ? 0 : random.integer(0, std::min(size, 3));
+        PointList one_by_one;
+        ThinningWindow one_by_one_window;
+        for (const Point point : run) append_thinned(one_by_one, vertex_at(point), one_by_one_window, tolerance);
+
+        PointList at_once;
+        ThinningWindow at_once_window;
+        for (const Point point : std::span(run).first(given_first)) {
+            append_thinned(at_once, vertex_at(point), at_once_window, tolerance);
+        }
+        append_thinned(at_once, std::span(run).subspan(given_first), at_once_window, tolerance);
+        ASSERT_EQ(bits_of(at_once, at_once_window), bits_of(one_by_one, one_by_one_window))
+            << "round " << round << ", " << size << " points";
+    }
 }
 
 // A point stays when it lies at least the tolerance off the chord of its neighbours, to the last bit: the test that

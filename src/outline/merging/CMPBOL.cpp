@@ -4,14 +4,11 @@
 namespace korvane {
 
 void CMPBOL(PointStore& target, PointStore& source, int set, Point shift) {
-    static PointList points;
     const LoopSet loops = source.set(set);
     target.begin_set();
     for (int index = loops.first; index <= loops.last; ++index) {
         const Loop loop = source.loop(index);
-        if (loop.parent == kDroppedLoop) continue;
-        source.read_points(index, points);
-        target.append_loop(loop, points, shift);
+        if (loop.parent != kDroppedLoop) target.append_loop(loop, source, index, shift);
     }
 }
 

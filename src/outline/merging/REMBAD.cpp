@@ -1,4 +1,6 @@
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "foundation/geometry/intersections/intersections.h"
 #include "foundation/geometry/measures/measures.h"
@@ -27,6 +29,19 @@ int close_loop(PointList& points, int first, double thinning) {
     return first;
 }
 
+/// The points of a chain of pieces in order, each junction once.
+std::span<const Point> points_of_chain(const LoosePieces& pieces, std::span<const int> chain) {
+    static std::vector<Point> points;
+    points.assign(1, pieces.points[pieces[chain.front()].first]);
+    for (const int piece : chain) {
+        const auto first = pieces.points.begin() + pieces[piece].first;
+        if (pieces[piece].last > pieces[piece].first) {
+            points.insert(points.end(), first + 1, pieces.points.begin() + pieces[piece].last + 1);
+        }
+    }
+    return points;
+}
+
 Loop measured(PointView points, double tolerance) {
     const ShapeMeasures measures = CALSHP(points);
     Loop loop{measures.area, measures.length, measures.box, measures.centroid};
@@ -51,12 +66,7 @@ bool REMBAD(LoosePieces& pieces, double tolerance, TracedLoops& traced) {
     while ((result = CONLIS(pieces, chain)) == TraceResult::kClosed) {
         const int start = traced.points.size() + 1;
         ThinningWindow window;
-        append_thinned(traced.points, vertex_at(pieces.points[pieces[chain.front()].first]), window, thinning);
-        for (const int piece : chain) {
-            for (int index = pieces[piece].first + 1; index <= pieces[piece].last; ++index) {
-                append_thinned(traced.points, vertex_at(pieces.points[index]), window, thinning);
-            }
-        }
+        append_thinned(traced.points, points_of_chain(pieces, chain), window, thinning);
         TracedLoops::Entry entry{{}, close_loop(traced.points, start, thinning), traced.points.size()};
         entry.loop = measured(traced.points_of(entry), tolerance);
         traced.entries.push_back(entry);

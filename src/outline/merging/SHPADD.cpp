@@ -147,10 +147,7 @@ bool MOVSHP(Operand& own, std::vector<BreakPoint>& breaks, const Operand& other)
 /// Copies an operand's uncut loops to the last set of `work`.
 void MOVBOL(Operand& operand, PointStore& work) {
     std::sort(operand.whole_loops.begin(), operand.whole_loops.end());
-    for (const int loop : operand.whole_loops) {
-        operand.store->read_points(loop, scratch.points);
-        work.append_loop(operand.store->loop(loop), scratch.points);
-    }
+    for (const int loop : operand.whole_loops) work.append_loop(operand.store->loop(loop), *operand.store, loop);
 }
 
 /// Leaves the new loops in `scratch.traced`, and the uncut ones listed in the operands.

@@ -48,8 +48,27 @@ int PointStore::begin_set() {
 }
 
 int PointStore::append_loop(const Loop& loop, PointView points, Point shift) {
-    const Loop moved = loop.moved(shift);
     append_points(points, shift);
+    return add_last_loop(loop.moved(shift));
+}
+
+int PointStore::append_loop(const Loop& loop, PointStore& source, int source_loop, Point shift) {
+    if (&source == this) {
+        // Appending could move the window that the points are read from.
+        static PointList points;
+        read_points(source_loop, points);
+        return append_loop(loop, points, shift);
+    }
+    int first = source.first_point(source_loop);
+    for (int count = source.loop_size(source_loop), run = 0; count > 0; count -= run, first += run) {
+        const int slot = PT2XYI(first, source);
+        run = std::min(count, kWindowPoints - slot + 1);
+        append_points(PointView(&source.window_[slot], run), shift);
+    }
+    return add_last_loop(loop.moved(shift));
+}
+
+int PointStore::add_last_loop(const Loop& moved) {
     const int index = first_points_.push_back(point_count() + 1) - 1;
     set_loop(index, moved);
     header.HWORD0 = index;

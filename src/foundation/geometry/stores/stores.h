@@ -84,6 +84,10 @@ public:
     /// Adds a loop, moved by `shift`, to the last set, whose box takes it in. Returns the loop's number.
     int append_loop(const Loop& loop, PointView points, Point shift = {});
 
+    /// `append_loop` with the points of loop `source_loop` of a store, copied straight from its window when that is
+    /// another store's.
+    int append_loop(const Loop& loop, PointStore& source, int source_loop, Point shift = {});
+
     /// Replaces what is known of a loop. The box of its set stays as it is.
     void set_loop(int index, const Loop& loop);
 
@@ -112,6 +116,7 @@ private:
     void XYIWRT(int first_block, int last_block);  ///< writes the window blocks that changed
     void XYISFT(int blocks);                       ///< moves the window's blocks up, or down for a negative count
     void append_points(PointView points, Point shift);
+    int add_last_loop(const Loop& moved);  ///< notes a loop whose points were just appended
     void copy_points(int first, int count, Vertex* target);
 
     int number_;

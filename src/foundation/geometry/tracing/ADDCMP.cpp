@@ -4,22 +4,6 @@
 #include "foundation/geometry/vectors/vectors.h"
 
 namespace korvane {
-namespace {
-
-/// Whether `squared_gap` of the point would be at least `least`, where that is plain without its division: the gap is
-/// then far enough from the bound for the division to change nothing. False leaves the question open.
-bool clearly_off_chord(Vector point, Vector start, Vector end, double least) {
-    constexpr double kMargin = 1e-12;  // relative; many times what the rounding of one division and one product can do
-    const Vector along = end - start;
-    const Vector to_point = point - start;
-    const double reach = dot(to_point, along);
-    const double length_squared = dot(along, along);
-    if (reach <= 0 || reach >= length_squared) return false;
-    const double side = cross(along, to_point);
-    return side * side >= least * length_squared * (1 + kMargin);
-}
-
-}  // namespace
 
 bool ADDCMP(const Vertex& next, ThinningWindow& window, float tolerance) {
     const Point point = next.point();

@@ -1,6 +1,9 @@
 // Thinning point lists: repeated points and points on the chord of their neighbours are dropped.
 #pragma once
 
+#include <span>
+
+#include "foundation/geometry/vectors/vectors.h"
 #include "platform/plane.h"
 
 namespace korvane {
@@ -16,6 +19,24 @@ struct ThinningWindow {
 /// One step of the streaming filter. False when the new point is to take the place of the point put out before it.
 /// No dropped point ends up farther than about `tolerance` from the thinned line, however many go in a row.
 bool ADDCMP(const Vertex& next, ThinningWindow& window, float tolerance);
+
+/// Whether the squared distance of `point` from the chord from `start` to `end` is at least `least`, where that is
+/// plain without its division: the gap is then far enough from the bound for the division to change nothing. False
+/// leaves the question open.
+inline bool clearly_off_chord(Vector point, Vector start, Vector end, double least) {
+    constexpr double kMargin = 1e-12;  // relative; many times what the rounding of one division and one product can do
+    const Vector along = end - start;
+    const Vector to_point = point - start;
+    const double reach = dot(to_point, along);
+    const double length_squared = dot(along, along);
+    const double side = cross(along, to_point);
+    // Without branches, so that a loop of these runs several at a time.
+    const bool beside = !(reach <= 0) & !(reach >= length_squared);
+    return beside & (side * side >= least * length_squared * (1 + kMargin));
+}
+
+/// Appends plain points to a list through `ADDCMP`, as one `append_thinned` for each would.
+void append_thinned(PointList& points, std::span<const Point> run, ThinningWindow& window, float tolerance);
 
 /// Appends a point to a list through `ADDCMP`.
 inline void append_thinned(PointList& points, const Vertex& next, ThinningWindow& window, float tolerance) {
