@@ -204,6 +204,46 @@ std::vector<PointList> awkward_contours(oracle::Random& random) {
     return contours;
 }
 
+void expect_same_sweep(const Sweep& one, const Sweep& other) {
+    ASSERT_EQ(one.direction_count, other.direction_count);
+    for (int pass = 0; pass < kSweepPasses; ++pass) {
+        const SweepPass& a = one.passes[pass];
+        const SweepPass& b = other.passes[pass];
+        EXPECT_TRUE(same_bits(a.start, b.start) && same_bits(a.end, b.end) && same_bits(a.shift, b.shift));
+        EXPECT_EQ(a.direction, b.direction);
+    }
+    for (int direction = 1; direction <= one.direction_count; ++direction) {
+        const SweepDirection& a = one.directions[direction];
+        const SweepDirection& b = other.directions[direction];
+        EXPECT_TRUE(same_bits(a.chain, b.chain)) << direction;
+        EXPECT_TRUE(same_bits(a.pen, b.pen) && same_bits(a.home, b.home) && same_bits(a.last_edge, b.last_edge));
+        EXPECT_EQ(std::tuple(a.corners_met, a.gap, a.gap_at_start, a.first_is_far, a.last_is_far),
+                  std::tuple(b.corners_met, b.gap, b.gap_at_start, b.first_is_far, b.last_is_far));
+    }
+}
+
+TEST_F(PairOutline, AReadiedStraightContourSweepsAsItsEdgesOneByOne) {
+    const Vector paths[] = {{3, 1}, {3, 0}, {0, -2}, {3, 3}, {-1e-3, 5}, {100, 0.05}};
+    for (const PointList& contour : awkward_contours(random)) {
+        for (const double tolerance : {0.00025, 0.01}) {
+            SweptContour readied(contour, tolerance);
+            ASSERT_TRUE(readied.straight);
+            for (const Vector end : paths) {
+                for (const int mask : {1, 5, 17, 31}) {
+                    SCOPED_TRACE(testing::Message() << contour.size() << " " << end.x << " " << mask);
+                    const SweepFrame frame(30, 10);
+                    readied.straight = true;
+                    LINOFF(readied, {0.5, -0.25}, end, frame, mask);
+                    const Sweep fast = offseg;
+                    readied.straight = false;
+                    LINOFF(readied, {0.5, -0.25}, end, frame, mask);
+                    expect_same_sweep(fast, offseg);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PairOutline, AContourMetAgainIsReadiedToTheBitAsTheFirstTime) {
     std::vector<PointList> contours = awkward_contours(random);
     contours.push_back(oracle::closed_list<PointList>(Ring{{0, 0}, {6, 4}, {6, 0}, {0, 5}}));  // falls back to its box
