@@ -187,12 +187,51 @@ void build(const OutlineRequest& request, PointStore& result) {
     lashps.LSMODE = static_cast<int>(request.mode);
 }
 
+/// The loops of an outline, moved and held aside while their store is emptied.
+struct MovedLoops {
+    std::vector<Loop> loops;
+    std::vector<int> set_ends;    ///< in `loops`, one past each set's last
+    std::vector<int> point_ends;  ///< in `points`, one past each loop's last
+    std::vector<Vertex> points;
+
+    void clear() {
+        loops.clear();
+        set_ends.clear();
+        point_ends.clear();
+        points.clear();
+    }
+};
+
+/// Moves the loops that are not dropped, as a copy to another store and back would: each point once by the shift and
+/// once by nothing, which turns a negative zero into a positive one.
 void move_outline(PointStore& store, Point shift) {
+    static MovedLoops moved;
+    static PointList points;
     if (shift == Point{}) return;
-    INTSHP(bolthr, store.inner());
-    for (int set = 1; set <= store.set_count(); ++set) CMPBOL(bolthr, store, set, shift);
-    INTSHP(store, bolthr.inner());
-    for (int set = 1; set <= bolthr.set_count(); ++set) CMPBOL(store, bolthr, set, {});
+    moved.clear();
+    for (int set = 1; set <= store.set_count(); ++set) {
+        const LoopSet loops = store.set(set);
+        for (int index = loops.first; index <= loops.last; ++index) {
+            const Loop loop = store.loop(index);
+            if (loop.parent == kDroppedLoop) continue;
+            store.read_points(index, points);
+            moved.loops.push_back(loop.moved(shift));
+            for (const Vertex& vertex : points) moved.points.push_back(vertex_at(vertex.point() + shift, vertex.code));
+            moved.point_ends.push_back(static_cast<int>(moved.points.size()));
+        }
+        moved.set_ends.push_back(static_cast<int>(moved.loops.size()));
+    }
+
+    INTSHP(store, store.inner());
+    std::size_t loop = 0;
+    for (const int set_end : moved.set_ends) {
+        store.begin_set();
+        for (; loop < static_cast<std::size_t>(set_end); ++loop) {
+            const int first = loop == 0 ? 0 : moved.point_ends[loop - 1];
+            const PointView loop_points(moved.points.data() + first, moved.point_ends[loop] - first);
+            store.append_loop(moved.loops[loop], loop_points, {});
+        }
+    }
 }
 
 void outline_on_plate(const OutlineRequest& request, PointStore& result) {
