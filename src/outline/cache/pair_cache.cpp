@@ -93,6 +93,7 @@ bool SRCHPT(const OutlinePair& pair) {
 
 void SAVPRT(const OutlinePair& pair, PointStore& store) {
     if (store.set_count() != orientation_count(pair.mask)) return;
+    const PartnerInsertBatch batch;
     all_orientations(pair, [&](const IndexedSet& at) {
         if (holds_outline(at.entry, pair.fingerprint)) return true;
         prtsav.SANG[at.entry] = at.angle;

@@ -2,8 +2,10 @@
 #include <cmath>
 #include <compare>
 #include <optional>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "foundation/sorting/sorting.h"
 #include "foundation/storage/storage.h"
@@ -95,7 +97,40 @@ struct Partners {
         shift_up(prtsav.SNREC, entry.byte, from, last);
     }
     static Entry key_at(int slot) { return {prtsav.SPART[slot], prtsav.SMIRR[slot], prtsav.SANGK[slot]}; }
+    static Entry entry_at(int slot) {
+        return {prtsav.SPART[slot],
+                prtsav.SMIRR[slot],
+                prtsav.SANGK[slot],
+                prtsav.SANG[slot],
+                {prtsav.SXOFF[slot], prtsav.SYOFF[slot]},
+                prtsav.SREC[slot],
+                prtsav.SNREC[slot]};
+    }
+    static void put(int slot, const Entry& entry) {
+        prtsav.SPART[slot] = entry.partner;
+        prtsav.SMIRR[slot] = entry.hole;
+        prtsav.SANGK[slot] = entry.relative_angle;
+        prtsav.SANG[slot] = entry.angle;
+        prtsav.SXOFF[slot] = entry.offset.x;
+        prtsav.SYOFF[slot] = entry.offset.y;
+        prtsav.SREC[slot] = entry.record;
+        prtsav.SNREC[slot] = entry.byte;
+    }
 };
+
+/// What the inserts of a batch pushed off the end of the full sub-index page in memory: the entries, in order, that
+/// belong at the start of the pages after it, and the records of the pages by which the run has grown meanwhile.
+struct Overflow {
+    bool batching = false;
+    int count = 0;  ///< entries in the run, these included
+    std::vector<Partners::Entry> entries;
+    std::vector<int> new_pages;
+};
+Overflow overflow;
+
+/// Moves the overflow through the pages after the one in memory, as one insert after another would have, and comes
+/// back to that page.
+void spill_overflow();
 
 /// One sorted run of a level, of `count` entries.
 template <class Level>
@@ -112,6 +147,11 @@ public:
     }
 
     static void turn_to(int record, int ordinal) {
+        if constexpr (std::is_same_v<Level, Partners>) spill_overflow();
+        turn_without_spilling(record, ordinal);
+    }
+
+    static void turn_without_spilling(int record, int ordinal) {
         write_page();
         const PageInMemory page = Level::page();
         BREAD(mpsave.MUNIT, record, page.bytes);
@@ -121,10 +161,15 @@ public:
 
     /// Starts an empty page in the next free record.
     static void begin_page(int previous, int ordinal) {
+        if constexpr (std::is_same_v<Level, Partners>) spill_overflow();
+        start_page(mpsave.MFREE++, previous, ordinal);
+    }
+
+    static void start_page(int record, int previous, int ordinal) {
         write_page();
         const PageInMemory page = Level::page();
         *static_cast<typename Level::Page*>(page.bytes) = typename Level::Page();
-        page.record = mpsave.MFREE++;
+        page.record = record;
         page.previous = previous;
         page.ordinal = ordinal;
         page.dirty = true;
@@ -141,6 +186,11 @@ public:
 
     /// Inserts at the slot that `seek` gave, moving every later entry up by one, and returns the entry's slot.
     int insert(Entry carried, int slot) const {
+        if constexpr (std::is_same_v<Level, Partners>) {
+            if (overflow.batching && slot <= Level::kPerPage && on_page() == Level::kPerPage) {
+                return insert_into_full_page(carried, slot);
+            }
+        }
         if (slot > Level::kPerPage) {
             go_on();
             slot = 1;
@@ -177,6 +227,21 @@ public:
     }
 
 private:
+    /// Inserts into the full page in memory and keeps what that pushes off its end for the pages after it. When every
+    /// page was full the run grows by one, whose record is taken now, as it would be by going on to it.
+    int insert_into_full_page(Entry carried, int slot) const {
+        Level::shift(carried, slot, Level::kPerPage);
+        page_.dirty = true;
+        if (count_ % Level::kPerPage == 0) {
+            const int record = mpsave.MFREE++;
+            if (on_last_page()) page_.next = record;
+            overflow.new_pages.push_back(record);
+        }
+        overflow.entries.insert(overflow.entries.begin(), carried);
+        overflow.count = count_ + 1;
+        return slot;
+    }
+
     int on_page() const { return std::min(count_ - (page_.ordinal - 1) * Level::kPerPage, Level::kPerPage); }
     bool on_last_page() const { return count_ <= page_.ordinal * Level::kPerPage; }
 
@@ -191,6 +256,38 @@ private:
     int count_;
     PageInMemory page_ = Level::page();
 };
+
+void spill_overflow() {
+    if (overflow.entries.empty()) return;
+    constexpr int kPerPage = Partners::kPerPage;
+    std::vector<Partners::Entry> carried = std::exchange(overflow.entries, {});
+    const std::vector<int> new_pages = std::exchange(overflow.new_pages, {});
+    const PageInMemory page = Partners::page();
+    const int home = page.record;
+    const int home_ordinal = page.ordinal;
+    int later = overflow.count - home_ordinal * kPerPage - static_cast<int>(carried.size());
+    std::size_t next_new_page = 0;
+    std::vector<Partners::Entry> merged;
+    while (!carried.empty()) {
+        if (later > 0) {
+            SortedRun<Partners>::turn_without_spilling(page.next, page.ordinal + 1);
+        } else {
+            const int record = new_pages.at(next_new_page++);
+            page.next = record;
+            page.dirty = true;
+            SortedRun<Partners>::start_page(record, page.record, page.ordinal + 1);
+        }
+        const int on_page = std::min(later, kPerPage);
+        later -= on_page;
+        merged = std::move(carried);
+        for (int slot = 1; slot <= on_page; ++slot) merged.push_back(Partners::entry_at(slot));
+        const int kept = std::min(static_cast<int>(merged.size()), kPerPage);
+        for (int slot = 1; slot <= kept; ++slot) Partners::put(slot, merged[slot - 1]);
+        carried.assign(merged.begin() + kept, merged.end());
+        page.dirty = true;
+    }
+    SortedRun<Partners>::turn_without_spilling(home, home_ordinal);
+}
 
 void enter_sub_index(int name_slot) {
     if (prtsav.SRECM != 0 && prtsav.SKEY.field() == mpsave.MNAME[name_slot].field()) return;
@@ -246,7 +343,15 @@ bool index_is_sound() {
            pcksav.PKFILL >= 0 && pcksav.PKFILL <= kChainedBytes;
 }
 
+PartnerInsertBatch::PartnerInsertBatch() { overflow.batching = true; }
+
+PartnerInsertBatch::~PartnerInsertBatch() {
+    spill_overflow();
+    overflow.batching = false;
+}
+
 void write_index_pages() {
+    spill_overflow();
     SortedRun<Names>::write_page();
     SortedRun<Partners>::write_page();
 }
