@@ -97,24 +97,34 @@ struct Partners {
         shift_up(prtsav.SNREC, entry.byte, from, last);
     }
     static Entry key_at(int slot) { return {prtsav.SPART[slot], prtsav.SMIRR[slot], prtsav.SANGK[slot]}; }
-    static Entry entry_at(int slot) {
-        return {prtsav.SPART[slot],
-                prtsav.SMIRR[slot],
-                prtsav.SANGK[slot],
-                prtsav.SANG[slot],
-                {prtsav.SXOFF[slot], prtsav.SYOFF[slot]},
-                prtsav.SREC[slot],
-                prtsav.SNREC[slot]};
-    }
-    static void put(int slot, const Entry& entry) {
-        prtsav.SPART[slot] = entry.partner;
-        prtsav.SMIRR[slot] = entry.hole;
-        prtsav.SANGK[slot] = entry.relative_angle;
-        prtsav.SANG[slot] = entry.angle;
-        prtsav.SXOFF[slot] = entry.offset.x;
-        prtsav.SYOFF[slot] = entry.offset.y;
-        prtsav.SREC[slot] = entry.record;
-        prtsav.SNREC[slot] = entry.byte;
+    /// Puts the carried entries in front of the `on_page` entries of the page, and hands back in `out` those that this
+    /// pushes off its end: what inserting them at slots 1, 2 ... in turn does, an array at a time.
+    static void shift_in(const std::vector<Entry>& carried, int on_page, std::vector<Entry>& out) {
+        const int count = static_cast<int>(carried.size());
+        const int kept = std::min(on_page + count, kPerPage);
+        out.resize(static_cast<std::size_t>(on_page + count - kept));
+        const auto move = [&](auto& items, auto field) {
+            auto* const first = &items[1];
+            for (std::size_t index = 0; index < out.size(); ++index) field(out[index]) = first[kept - count + index];
+            std::copy_backward(first, first + (kept - count), first + kept);
+            for (int index = 0; index < count; ++index) first[index] = field(carried[index]);
+        };
+        move(
+            prtsav.SPART, [](auto& entry) -> auto& { return entry.partner; });
+        move(
+            prtsav.SMIRR, [](auto& entry) -> auto& { return entry.hole; });
+        move(
+            prtsav.SANGK, [](auto& entry) -> auto& { return entry.relative_angle; });
+        move(
+            prtsav.SANG, [](auto& entry) -> auto& { return entry.angle; });
+        move(
+            prtsav.SXOFF, [](auto& entry) -> auto& { return entry.offset.x; });
+        move(
+            prtsav.SYOFF, [](auto& entry) -> auto& { return entry.offset.y; });
+        move(
+            prtsav.SREC, [](auto& entry) -> auto& { return entry.record; });
+        move(
+            prtsav.SNREC, [](auto& entry) -> auto& { return entry.byte; });
     }
 };
 
@@ -122,7 +132,7 @@ struct Partners {
 /// belong at the start of the pages after it, and the records of the pages by which the run has grown meanwhile.
 struct Overflow {
     bool batching = false;
-    int count = 0;  ///< entries in the run, these included
+    int count = 0;    ///< entries in the run, these included
     std::vector<Partners::Entry> entries;
     std::vector<int> new_pages;
 };
@@ -230,6 +240,7 @@ private:
     /// Inserts into the full page in memory and keeps what that pushes off its end for the pages after it. When every
     /// page was full the run grows by one, whose record is taken now, as it would be by going on to it.
     int insert_into_full_page(Entry carried, int slot) const {
+        if (overflow.entries.size() == Level::kPerPage) spill_overflow();
         Level::shift(carried, slot, Level::kPerPage);
         page_.dirty = true;
         if (count_ % Level::kPerPage == 0) {
@@ -267,7 +278,7 @@ void spill_overflow() {
     const int home_ordinal = page.ordinal;
     int later = overflow.count - home_ordinal * kPerPage - static_cast<int>(carried.size());
     std::size_t next_new_page = 0;
-    std::vector<Partners::Entry> merged;
+    std::vector<Partners::Entry> out;
     while (!carried.empty()) {
         if (later > 0) {
             SortedRun<Partners>::turn_without_spilling(page.next, page.ordinal + 1);
@@ -279,11 +290,8 @@ void spill_overflow() {
         }
         const int on_page = std::min(later, kPerPage);
         later -= on_page;
-        merged = std::move(carried);
-        for (int slot = 1; slot <= on_page; ++slot) merged.push_back(Partners::entry_at(slot));
-        const int kept = std::min(static_cast<int>(merged.size()), kPerPage);
-        for (int slot = 1; slot <= kept; ++slot) Partners::put(slot, merged[slot - 1]);
-        carried.assign(merged.begin() + kept, merged.end());
+        Partners::shift_in(carried, on_page, out);
+        std::swap(carried, out);
         page.dirty = true;
     }
     SortedRun<Partners>::turn_without_spilling(home, home_ordinal);
