@@ -23,18 +23,6 @@ int MNPRTB(const FixedText<20>& name);
 /// The same for a key in the sub-index of the name in slot `name_slot`. None when that sub-index is full.
 std::optional<int> SBPRTB(const FixedText<20>& partner, int hole, float relative_angle, int name_slot);
 
-/// While one lives, an entry that `SBPRTB` inserts into a full sub-index page pushes the page's last entry aside
-/// instead of through all the pages after it; what was pushed aside goes through them in one pass when another page
-/// is needed and when the batch ends. The pages and the records that they take come out as one insert after another
-/// makes them.
-class PartnerInsertBatch {
-public:
-    PartnerInsertBatch();
-    ~PartnerInsertBatch();
-    PartnerInsertBatch(const PartnerInsertBatch&) = delete;
-    PartnerInsertBatch& operator=(const PartnerInsertBatch&) = delete;
-};
-
 /// Whether the index on file is in order, and all that it and the packing words point at lies within the file.
 bool index_is_sound();
 

@@ -10,6 +10,7 @@
 #include "foundation/sorting/sorting.h"
 #include "foundation/storage/storage.h"
 #include "mpsave.h"
+#include "outline/cache/cache.h"
 #include "outline/cache/pair_file.h"
 #include "pcksav.h"
 #include "prtsav.h"
@@ -131,7 +132,7 @@ struct Partners {
 /// What the inserts of a batch pushed off the end of the full sub-index page in memory: the entries, in order, that
 /// belong at the start of the pages after it, and the records of the pages by which the run has grown meanwhile.
 struct Overflow {
-    bool batching = false;
+    int batches = 0;  ///< open, one within another
     int count = 0;    ///< entries in the run, these included
     std::vector<Partners::Entry> entries;
     std::vector<int> new_pages;
@@ -197,7 +198,7 @@ public:
     /// Inserts at the slot that `seek` gave, moving every later entry up by one, and returns the entry's slot.
     int insert(Entry carried, int slot) const {
         if constexpr (std::is_same_v<Level, Partners>) {
-            if (overflow.batching && slot <= Level::kPerPage && on_page() == Level::kPerPage) {
+            if (overflow.batches > 0 && slot <= Level::kPerPage && on_page() == Level::kPerPage) {
                 return insert_into_full_page(carried, slot);
             }
         }
@@ -351,11 +352,10 @@ bool index_is_sound() {
            pcksav.PKFILL >= 0 && pcksav.PKFILL <= kChainedBytes;
 }
 
-PartnerInsertBatch::PartnerInsertBatch() { overflow.batching = true; }
+PartnerInsertBatch::PartnerInsertBatch() { ++overflow.batches; }
 
 PartnerInsertBatch::~PartnerInsertBatch() {
-    spill_overflow();
-    overflow.batching = false;
+    if (--overflow.batches == 0) spill_overflow();
 }
 
 void write_index_pages() {
