@@ -189,6 +189,31 @@ TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
     EXPECT_GT(mpsave.MNNAM, 1) << "the file reads as sound";
 }
 
+TEST_F(PairCacheTest, ARestoreServesThePairAskedForWhateverTheSearchBeforeItFound) {
+    const OutlinePair one = pair_of(1, 1);
+    const OutlinePair other = pair_of(1, 2);
+    EXPECT_FALSE(serve(one));
+    EXPECT_FALSE(serve(other, 7));
+    const auto expect_restored = [&](const OutlinePair& pair, int corners) {
+        build(pair, boltwo, corners);
+        ASSERT_TRUE(RSTPRT(pair, bolfor));
+        expect_same_outline(bolfor, boltwo);
+    };
+    ASSERT_TRUE(SRCHPT(one));
+    expect_restored(other, 7);
+    ASSERT_TRUE(SRCHPT(one));
+    EXPECT_FALSE(serve(pair_of(2, 1), 5));
+    expect_restored(one, 4);
+    ASSERT_TRUE(SRCHPT(other));
+    expect_restored(other, 7);
+    expect_restored(one, 4);
+
+    ASSERT_TRUE(SRCHPT(one));
+    close();
+    ASSERT_TRUE(open_pair_cache(folder / "OTHER.INF"));
+    EXPECT_FALSE(RSTPRT(one, bolfor)) << "another file holds nothing";
+}
+
 TEST_F(PairCacheTest, AStreamMayStartExactlyAtTheEndOfARecord) {
     OutlinePair first = pair_of(1, 1);
     first.mask = 1;
