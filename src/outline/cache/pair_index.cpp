@@ -13,6 +13,7 @@
 #include "outline/cache/cache.h"
 #include "outline/cache/pair_file.h"
 #include "pcksav.h"
+#include "platform/check.h"
 #include "prtsav.h"
 
 namespace korvane {
@@ -284,7 +285,9 @@ void spill_overflow() {
         if (later > 0) {
             SortedRun<Partners>::turn_without_spilling(page.next, page.ordinal + 1);
         } else {
-            const int record = new_pages.at(next_new_page++);
+            // The inserts took a record for each page by which they grew the run.
+            KORVANE_ASSERT(next_new_page < new_pages.size());
+            const int record = next_new_page < new_pages.size() ? new_pages[next_new_page++] : mpsave.MFREE++;
             page.next = record;
             page.dirty = true;
             SortedRun<Partners>::start_page(record, page.record, page.ordinal + 1);
