@@ -9,7 +9,9 @@
 #include "lether.h"
 #include "mpsave.h"
 #include "outline/cache/cache.h"
+#include "outline/cache/pair_file.h"
 #include "pcksav.h"
+#include "prtsav.h"
 #include "support/both_units.h"
 #include "svcom.h"
 
@@ -135,6 +137,81 @@ TEST_F(PairCacheTest, TheIndexGrowsOverManyPagesAndServesTheNextNest) {
     ASSERT_TRUE(open_pair_cache(path));
     EXPECT_FALSE(serve(pair_of(999, 1)));
     for (const auto& [part, object] : keys) EXPECT_TRUE(serve(pair_of(part, object), 3 + object));
+}
+
+TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
+    // Groups of keys as the orientations of a pair give them, some met before, under a few moving parts; the records
+    // that packed outlines take between the inserts.
+    struct Key {
+        int name;
+        int partner;
+        float angle;
+        int records_after;
+    };
+    std::vector<std::vector<Key>> groups;
+    // A page full to the end of its run, then one key inserted before its last and one after.
+    for (int angle = 0; angle < 2 * kPartnersPerPage; angle += 2)
+        groups.push_back({{9, 500, static_cast<float>(angle), 0}});
+    groups.push_back({{9, 500, 2 * kPartnersPerPage - 3.0f, 1}, {9, 500, 2 * kPartnersPerPage - 1.0f, 0}});
+    for (int group = 0; group < 700; ++group) {
+        const int name = random.chance(0.9) ? 0 : random.integer(1, 3);
+        const int partner = random.chance(0.3) ? 1000 + group : random.integer(0, 400);  // some at the end of the run
+        std::vector<Key>& keys = groups.emplace_back();
+        for (int orientation = random.integer(1, 8); orientation > 0; --orientation) {
+            keys.push_back({name, partner, 90.0f * static_cast<float>(random.integer(0, 7)), random.integer(0, 2)});
+        }
+    }
+    const auto file_after = [&](const std::string& file, bool batched) {
+        EXPECT_TRUE(open_pair_cache(file));
+        int stamp = 0;
+        for (const std::vector<Key>& keys : groups) {
+            std::optional<PartnerInsertBatch> batch;
+            if (batched) batch.emplace();
+            for (const Key& key : keys) {
+                const int name_slot = MNPRTB(FixedText<20>("M" + std::to_string(key.name)));
+                const std::optional<int> slot =
+                    SBPRTB(FixedText<20>("O" + std::to_string(key.partner)), 0, key.angle, name_slot);
+                if (!slot) continue;
+                prtsav.SANG[*slot] = static_cast<float>(++stamp);
+                prtsav.SREC[*slot] = stamp % 2;
+                prtsav.SDIRTY = true;
+                mpsave.MFREE += key.records_after;
+            }
+        }
+        close();
+        return read_file(file);
+    };
+    const std::string one_by_one = file_after(folder / "ONE.INF", false);
+    const std::string batched = file_after(folder / "BATCHED.INF", true);
+    EXPECT_GT(one_by_one.size(), 80u * kRecordBytes);
+    EXPECT_TRUE(one_by_one == batched);
+    EXPECT_TRUE(open_pair_cache(folder / "ONE.INF"));
+    EXPECT_GT(mpsave.MNNAM, 1) << "the file reads as sound";
+}
+
+TEST_F(PairCacheTest, ARestoreServesThePairAskedForWhateverTheSearchBeforeItFound) {
+    const OutlinePair one = pair_of(1, 1);
+    const OutlinePair other = pair_of(1, 2);
+    EXPECT_FALSE(serve(one));
+    EXPECT_FALSE(serve(other, 7));
+    const auto expect_restored = [&](const OutlinePair& pair, int corners) {
+        build(pair, boltwo, corners);
+        ASSERT_TRUE(RSTPRT(pair, bolfor));
+        expect_same_outline(bolfor, boltwo);
+    };
+    ASSERT_TRUE(SRCHPT(one));
+    expect_restored(other, 7);
+    ASSERT_TRUE(SRCHPT(one));
+    EXPECT_FALSE(serve(pair_of(2, 1), 5));
+    expect_restored(one, 4);
+    ASSERT_TRUE(SRCHPT(other));
+    expect_restored(other, 7);
+    expect_restored(one, 4);
+
+    ASSERT_TRUE(SRCHPT(one));
+    close();
+    ASSERT_TRUE(open_pair_cache(folder / "OTHER.INF"));
+    EXPECT_FALSE(RSTPRT(one, bolfor)) << "another file holds nothing";
 }
 
 TEST_F(PairCacheTest, AStreamMayStartExactlyAtTheEndOfARecord) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -8,6 +10,7 @@
 #include "diagno.h"
 #include "outline/merging/merging.h"
 #include "outline/outline_check.h"
+#include "outline/spacing/contours.h"
 #include "outline/sweep/sweep.h"
 #include "platform/units.h"
 #include "support/scratch.h"
@@ -168,6 +171,124 @@ TEST_F(PairOutline, MirroredPassesShareAChainOnAnAxisOrADiagonal) {
     EXPECT_EQ(directions({3, 3}, 31), 2);
     EXPECT_EQ(directions({3, 3}, 17), 2);
     EXPECT_EQ(directions({100, 0.05}, 17), 2) << "nearly on the axis is not on it";
+}
+
+template <class T>
+bool same_bits(const T& one, const T& other) {
+    return std::memcmp(&one, &other, sizeof(T)) == 0;
+}
+
+template <class T>
+bool same_bits(const std::vector<T>& one, const std::vector<T>& other) {
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size() * sizeof(T)) == 0;
+}
+
+bool same_bits(const PointList& one, const PointList& other) {
+    return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size() * sizeof(Vertex)) == 0;
+}
+
+/// Contours that a sweep could mix up: points met twice in a row, a return to the first point half way round, edges
+/// along the path, a signed zero, and a corner one step of single precision away from another's.
+std::vector<PointList> awkward_contours(oracle::Random& random) {
+    const float zero = -0.0f;
+    const float hair = std::nextafter(1.0f, 2.0f);
+    std::vector<PointList> contours{
+        oracle::closed_list<PointList>(rectangle(3, 2)),
+        {{0, 0}, {0, 2}, {0, 2}, {3, 2}, {3, 0}, {3, 0}, {0, 0}},
+        {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {0, -1}, {-1, -1}, {-1, 0}, {0, 0}},
+        {{zero, 0}, {0, 2}, {3, 2}, {3, zero}, {0, 0}},
+        {{0, 0}, {0, 2}, {hair, 2}, {3, 1}, {1, 0}, {0, 0}},
+        {{0, 0}, {0, 1}, {0, 2}, {2, 2}, {4, 2}, {4, 0}, {2, 0}, {0, 0}},
+    };
+    for (int count = 0; count < 3; ++count) contours.push_back(oracle::closed_list<PointList>(random.tangle(9, 4)));
+    return contours;
+}
+
+void expect_same_sweep(const Sweep& one, const Sweep& other) {
+    ASSERT_EQ(one.direction_count, other.direction_count);
+    for (int pass = 0; pass < kSweepPasses; ++pass) {
+        const SweepPass& a = one.passes[pass];
+        const SweepPass& b = other.passes[pass];
+        EXPECT_TRUE(same_bits(a.start, b.start) && same_bits(a.end, b.end) && same_bits(a.shift, b.shift));
+        EXPECT_EQ(a.direction, b.direction);
+    }
+    for (int direction = 1; direction <= one.direction_count; ++direction) {
+        const SweepDirection& a = one.directions[direction];
+        const SweepDirection& b = other.directions[direction];
+        EXPECT_TRUE(same_bits(a.chain, b.chain)) << direction;
+        EXPECT_TRUE(same_bits(a.pen, b.pen) && same_bits(a.home, b.home) && same_bits(a.last_edge, b.last_edge));
+        EXPECT_EQ(std::tuple(a.corners_met, a.gap, a.gap_at_start, a.first_is_far, a.last_is_far),
+                  std::tuple(b.corners_met, b.gap, b.gap_at_start, b.first_is_far, b.last_is_far));
+    }
+}
+
+TEST_F(PairOutline, AReadiedStraightContourSweepsAsItsEdgesOneByOne) {
+    const Vector paths[] = {{3, 1}, {3, 0}, {0, -2}, {3, 3}, {-1e-3, 5}, {100, 0.05}};
+    for (const PointList& contour : awkward_contours(random)) {
+        for (const double tolerance : {0.00025, 0.01}) {
+            SweptContour readied(contour, tolerance);
+            ASSERT_TRUE(readied.straight);
+            for (const Vector end : paths) {
+                for (const int mask : {1, 5, 17, 31}) {
+                    SCOPED_TRACE(testing::Message() << contour.size() << " " << end.x << " " << mask);
+                    const SweepFrame frame(30, 10);
+                    readied.straight = true;
+                    LINOFF(readied, {0.5, -0.25}, end, frame, mask);
+                    const Sweep fast = offseg;
+                    readied.straight = false;
+                    LINOFF(readied, {0.5, -0.25}, end, frame, mask);
+                    expect_same_sweep(fast, offseg);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PairOutline, AContourMetAgainIsReadiedToTheBitAsTheFirstTime) {
+    std::vector<PointList> contours = awkward_contours(random);
+    contours.push_back(oracle::closed_list<PointList>(Ring{{0, 0}, {6, 4}, {6, 0}, {0, 5}}));  // falls back to its box
+    contours.push_back({{0, 0}, {0, 3}, {1, 3}, {3, 3, -1}, {5, 3}, {6, 3}, {6, 1.5f, 1}, {6, 0}, {0, 0}});
+    contours.push_back({{0, 0}, {0, 3}, {1, 3}, {3, 3, 1}, {5, 3}, {6, 3}, {6, 1.5f, 1}, {6, 0}, {0, 0}});
+
+    struct Answers {
+        std::optional<PointList> outer;
+        std::optional<PointList> inner;
+        std::vector<Vector> path;
+        std::vector<Vector> spaced;
+        std::int64_t fallbacks;
+    };
+    const auto answers_for = [](const PointList& contour, double tolerance) {
+        const std::int64_t before = outline_fallbacks();
+        Answers answers{sweepable_contour(contour, false, tolerance), sweepable_contour(contour, true, tolerance),
+                        offset_path(contour, 0, tolerance), offset_path(contour, 0.5, tolerance), 0};
+        answers.fallbacks = outline_fallbacks() - before;
+        return answers;
+    };
+    const auto same = [](const Answers& one, const Answers& other) {
+        const auto same_contour = [](const std::optional<PointList>& a, const std::optional<PointList>& b) {
+            return a.has_value() == b.has_value() && (!a || same_bits(*a, *b));
+        };
+        return same_contour(one.outer, other.outer) && same_contour(one.inner, other.inner) &&
+               same_bits(one.path, other.path) && same_bits(one.spaced, other.spaced) &&
+               one.fallbacks == other.fallbacks;
+    };
+
+    // While tracing each call works afresh.
+    std::vector<Answers> fresh;
+    diagno.DBGLVL = 1;
+    for (const PointList& contour : contours) {
+        for (const double tolerance : {0.00025, 0.0003}) fresh.push_back(answers_for(contour, tolerance));
+    }
+    diagno.DBGLVL = 0;
+    EXPECT_GT(fresh[2 * (contours.size() - 3)].fallbacks, 0);
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t index = 0; index < contours.size(); ++index) {
+            for (const int choice : {0, 1}) {
+                EXPECT_TRUE(same(answers_for(contours[index], choice ? 0.0003 : 0.00025), fresh[2 * index + choice]))
+                    << "contour " << index << " round " << round;
+            }
+        }
+    }
 }
 
 TEST_F(PairOutline, AChainThatCannotBeTracedStandsInAsTheBoxOfAllItCovers) {

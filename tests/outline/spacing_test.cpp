@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <utility>
 
 #include "bpicks.h"
@@ -10,6 +11,7 @@
 #include "foundation/text/string_pool.h"
 #include "input/nest_input/nest_input.h"
 #include "mpsave.h"
+#include "outline/merging/merging.h"
 #include "outline/outline_check.h"
 #include "support/placing.h"
 #include "support/scratch.h"
@@ -252,6 +254,67 @@ TEST(SpacingOutline, EveryShapeOfAPartStaysInsideAHole) {
     };
     EXPECT_EQ(flaw_in(request_for(ObjectKind::kHole, 1, owner, 2, 0, 15), oracle::extent(container.outer), excess), "");
     EXPECT_GE(boltwo.loop_count(), 4);
+}
+
+void expect_same_bits(PointStore& one, PointStore& other) {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    ASSERT_EQ(one.set_count(), other.set_count());
+    ASSERT_EQ(one.loop_count(), other.loop_count());
+    EXPECT_EQ(one.inner(), other.inner());
+    PointList points;
+    PointList other_points;
+    for (int set = 1; set <= one.set_count(); ++set) {
+        EXPECT_TRUE(same(one.set(set), other.set(set))) << "set " << set;
+    }
+    for (int loop = 1; loop <= one.loop_count(); ++loop) {
+        EXPECT_TRUE(same(one.loop(loop), other.loop(loop))) << "loop " << loop;
+        one.read_points(loop, points);
+        other.read_points(loop, other_points);
+        ASSERT_EQ(points.size(), other_points.size());
+        EXPECT_EQ(std::memcmp(points.data(), other_points.data(), points.size() * sizeof(Vertex)), 0)
+            << "loop " << loop;
+    }
+}
+
+TEST(SpacingOutline, AnOutlineBuiltWhereItsObjectLiesIsTheOneAtTheOriginCopiedThereAndBack) {
+    constexpr int kUnusedUnit = 77;
+    Placing placing;
+    placing.add_part({oracle::rectangle(400, 400, -50, -50), {oracle::reversed(kBracket.outer)}});
+    placing.add_part(kWedge);
+    placing.add_part(kBracket);
+    placing.job.add_plate("STOCK", 3000, 1500);
+    placing.start();
+    const int pair_unit = std::exchange(mpsave.MUNIT, kUnusedUnit);
+
+    struct Case {
+        ObjectKind mode;
+        int object;
+        Pose pose;
+        float angle;
+        int mask;
+    };
+    for (const Case& next : {Case{ObjectKind::kPlacedPart, 3, {700.5, -0.25, 30, false}, 50, 31},
+                             Case{ObjectKind::kPlacedPart, 3, {-1e-3, 2500, 30, true}, 50, 5},
+                             Case{ObjectKind::kPlacedPart, 2, {1234.5, 0, 0, false}, 90, 1},
+                             Case{ObjectKind::kHole, 1, {900, 400, 70, true}, 0, 15}}) {
+        SCOPED_TRACE(next.pose.x);
+        OutlineRequest request = request_for(next.mode, next.object, next.pose, 2, next.angle, next.mask);
+        const Point position = request.object_position;
+        request.object_position = {};
+        INTSHP(boltwo);
+        SH2PRT(request, boltwo);
+        INTSHP(bolone, boltwo.inner());
+        for (int set = 1; set <= boltwo.set_count(); ++set) CMPBOL(bolone, boltwo, set, position);
+        INTSHP(bolfor, bolone.inner());
+        for (int set = 1; set <= bolone.set_count(); ++set) CMPBOL(bolfor, bolone, set, {});
+
+        request.object_position = position;
+        INTSHP(boltwo);
+        SH2PRT(request, boltwo);
+        EXPECT_GT(boltwo.loop_count(), 0);
+        expect_same_bits(boltwo, bolfor);
+    }
+    mpsave.MUNIT = pair_unit;
 }
 
 TEST(SpacingOutline, TheLoaderWalksLeadsOutAndBackAndKeepsAMirroredContoursDirection) {

@@ -1,4 +1,8 @@
+#include <bit>
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "foundation/geometry/vectors/vectors.h"
 #include "foundation/storage/storage.h"
@@ -74,6 +78,29 @@ Matrix unplacement(int entry) {
     return MAMULT(move_back, placement_matrix(is_mirrored(angle) ? angle : -angle, is_mirrored(angle), {}));
 }
 
+/// Calls of the routines below so far. What one found holds only for the very next, as no other can have changed the
+/// file or its index in between.
+std::uint64_t calls = 0;
+
+/// The outlines that the last `SRCHPT` read whole and sealed, by orientation, when it found them all.
+struct Found {
+    std::uint64_t call = 0;
+    OutlinePair pair;
+    std::vector<std::vector<std::byte>> outlines;
+};
+Found found;
+
+bool same_pair(const OutlinePair& one, const OutlinePair& other) {
+    const auto same_figure = [](const Figure& a, const Figure& b) {
+        return a.key.field() == b.key.field() &&
+               std::bit_cast<std::uint32_t>(a.angle) == std::bit_cast<std::uint32_t>(b.angle) &&
+               std::bit_cast<std::uint64_t>(a.position) == std::bit_cast<std::uint64_t>(b.position) &&
+               a.mirrored == b.mirrored;
+    };
+    return same_figure(one.part, other.part) && same_figure(one.object, other.object) && one.hole == other.hole &&
+           one.mask == other.mask && one.fingerprint == other.fingerprint;
+}
+
 void start_from(const FileHeader& header) {
     mpsave = NameIndex();
     prtsav = PartnerIndex();
@@ -88,11 +115,24 @@ void start_from(const FileHeader& header) {
 }  // namespace
 
 bool SRCHPT(const OutlinePair& pair) {
-    return all_orientations(pair, [&](const IndexedSet& at) { return holds_outline(at.entry, pair.fingerprint); });
+    const std::uint64_t call = ++calls;
+    std::size_t count = 0;
+    const bool all = all_orientations(pair, [&](const IndexedSet& at) {
+        if (!holds_outline(at.entry, pair.fingerprint)) return false;
+        if (found.outlines.size() == count) found.outlines.emplace_back();
+        const std::span<const std::byte> bytes = held_outline();
+        found.outlines[count++].assign(bytes.begin(), bytes.end());
+        return true;
+    });
+    found.call = all ? call : 0;
+    found.pair = pair;
+    return all;
 }
 
 void SAVPRT(const OutlinePair& pair, PointStore& store) {
+    ++calls;
     if (store.set_count() != orientation_count(pair.mask)) return;
+    const PartnerInsertBatch batch;
     all_orientations(pair, [&](const IndexedSet& at) {
         if (holds_outline(at.entry, pair.fingerprint)) return true;
         prtsav.SANG[at.entry] = at.angle;
@@ -106,17 +146,26 @@ void SAVPRT(const OutlinePair& pair, PointStore& store) {
 }
 
 bool RSTPRT(const OutlinePair& pair, PointStore& store) {
+    // Right after a search that found them all, the outlines need not be read and sealed again.
+    const bool searched = found.call != 0 && found.call == calls && same_pair(found.pair, pair);
+    ++calls;
     INTSHP(store);
+    std::size_t count = 0;
     const bool restored = all_orientations(pair, [&](const IndexedSet& at) {
         const Matrix placement = placement_matrix(at.angle, is_mirrored(at.angle), offset_of(pair));
         const bool reflects = is_mirrored(at.angle) != is_mirrored(prtsav.SANG[at.entry]);
-        return LDABOL(store, at.entry, pair.fingerprint, MAMULT(unplacement(at.entry), placement), reflects);
+        const Matrix transform = MAMULT(unplacement(at.entry), placement);
+        if (!searched) return LDABOL(store, at.entry, pair.fingerprint, transform, reflects);
+        hold_outline(found.outlines[count++]);
+        add_held_outline(store, transform, reflects);
+        return true;
     });
     if (!restored) INTSHP(store);
     return restored;
 }
 
 bool open_pair_cache(std::string_view path) {
+    ++calls;
     start_from({});
     if (is_open(mpsave.MUNIT)) close_work_file(mpsave.MUNIT, Disposal::Keep);
     if (!open_direct(mpsave.MUNIT, path, OpenAs::ExistingOrNew, kRecordBytes)) return false;
@@ -133,6 +182,7 @@ bool open_pair_cache(std::string_view path) {
 }
 
 void flush_pair_cache() {
+    ++calls;
     if (!is_open(mpsave.MUNIT)) return;
     write_index_pages();
     write_packing_record();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "foundation/geometry/stores/stores.h"
 #include "foundation/geometry/transforms/transforms.h"
@@ -35,6 +36,13 @@ void STABOL(PointStore& store, int set, int entry, std::uint64_t fingerprint);
 
 /// Whether the entry has an undamaged outline that was packed with this fingerprint.
 bool holds_outline(int entry, std::uint64_t fingerprint);
+
+/// The outline that `holds_outline` last found whole, as packed; and putting such bytes back in its place.
+std::span<const std::byte> held_outline();
+void hold_outline(std::span<const std::byte> bytes);
+
+/// Adds the outline in hand to the store as a further set, as `LDABOL` does.
+void add_held_outline(PointStore& store, const Matrix& transform, bool reflects);
 
 /// Adds the entry's outline to the store as a further set. When the transform `reflects`, the loops are reversed,
 /// so that they keep their sense. False, with the store unchanged, unless `holds_outline`.

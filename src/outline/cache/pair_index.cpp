@@ -2,14 +2,18 @@
 #include <cmath>
 #include <compare>
 #include <optional>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "foundation/sorting/sorting.h"
 #include "foundation/storage/storage.h"
 #include "mpsave.h"
+#include "outline/cache/cache.h"
 #include "outline/cache/pair_file.h"
 #include "pcksav.h"
+#include "platform/check.h"
 #include "prtsav.h"
 
 namespace korvane {
@@ -95,7 +99,50 @@ struct Partners {
         shift_up(prtsav.SNREC, entry.byte, from, last);
     }
     static Entry key_at(int slot) { return {prtsav.SPART[slot], prtsav.SMIRR[slot], prtsav.SANGK[slot]}; }
+    /// Puts the carried entries in front of the `on_page` entries of the page, and hands back in `out` those that this
+    /// pushes off its end: what inserting them at slots 1, 2 ... in turn does, an array at a time.
+    static void shift_in(const std::vector<Entry>& carried, int on_page, std::vector<Entry>& out) {
+        const int count = static_cast<int>(carried.size());
+        const int kept = std::min(on_page + count, kPerPage);
+        out.resize(static_cast<std::size_t>(on_page + count - kept));
+        const auto move = [&](auto& items, auto field) {
+            auto* const first = &items[1];
+            for (std::size_t index = 0; index < out.size(); ++index) field(out[index]) = first[kept - count + index];
+            std::copy_backward(first, first + (kept - count), first + kept);
+            for (int index = 0; index < count; ++index) first[index] = field(carried[index]);
+        };
+        move(
+            prtsav.SPART, [](auto& entry) -> auto& { return entry.partner; });
+        move(
+            prtsav.SMIRR, [](auto& entry) -> auto& { return entry.hole; });
+        move(
+            prtsav.SANGK, [](auto& entry) -> auto& { return entry.relative_angle; });
+        move(
+            prtsav.SANG, [](auto& entry) -> auto& { return entry.angle; });
+        move(
+            prtsav.SXOFF, [](auto& entry) -> auto& { return entry.offset.x; });
+        move(
+            prtsav.SYOFF, [](auto& entry) -> auto& { return entry.offset.y; });
+        move(
+            prtsav.SREC, [](auto& entry) -> auto& { return entry.record; });
+        move(
+            prtsav.SNREC, [](auto& entry) -> auto& { return entry.byte; });
+    }
 };
+
+/// What the inserts of a batch pushed off the end of the full sub-index page in memory: the entries, in order, that
+/// belong at the start of the pages after it, and the records of the pages by which the run has grown meanwhile.
+struct Overflow {
+    int batches = 0;  ///< open, one within another
+    int count = 0;    ///< entries in the run, these included
+    std::vector<Partners::Entry> entries;
+    std::vector<int> new_pages;
+};
+Overflow overflow;
+
+/// Moves the overflow through the pages after the one in memory, as one insert after another would have, and comes
+/// back to that page.
+void spill_overflow();
 
 /// One sorted run of a level, of `count` entries.
 template <class Level>
@@ -112,6 +159,11 @@ public:
     }
 
     static void turn_to(int record, int ordinal) {
+        if constexpr (std::is_same_v<Level, Partners>) spill_overflow();
+        turn_without_spilling(record, ordinal);
+    }
+
+    static void turn_without_spilling(int record, int ordinal) {
         write_page();
         const PageInMemory page = Level::page();
         BREAD(mpsave.MUNIT, record, page.bytes);
@@ -121,10 +173,15 @@ public:
 
     /// Starts an empty page in the next free record.
     static void begin_page(int previous, int ordinal) {
+        if constexpr (std::is_same_v<Level, Partners>) spill_overflow();
+        start_page(mpsave.MFREE++, previous, ordinal);
+    }
+
+    static void start_page(int record, int previous, int ordinal) {
         write_page();
         const PageInMemory page = Level::page();
         *static_cast<typename Level::Page*>(page.bytes) = typename Level::Page();
-        page.record = mpsave.MFREE++;
+        page.record = record;
         page.previous = previous;
         page.ordinal = ordinal;
         page.dirty = true;
@@ -141,6 +198,11 @@ public:
 
     /// Inserts at the slot that `seek` gave, moving every later entry up by one, and returns the entry's slot.
     int insert(Entry carried, int slot) const {
+        if constexpr (std::is_same_v<Level, Partners>) {
+            if (overflow.batches > 0 && slot <= Level::kPerPage && on_page() == Level::kPerPage) {
+                return insert_into_full_page(carried, slot);
+            }
+        }
         if (slot > Level::kPerPage) {
             go_on();
             slot = 1;
@@ -177,6 +239,22 @@ public:
     }
 
 private:
+    /// Inserts into the full page in memory and keeps what that pushes off its end for the pages after it. When every
+    /// page was full the run grows by one, whose record is taken now, as it would be by going on to it.
+    int insert_into_full_page(Entry carried, int slot) const {
+        if (overflow.entries.size() == Level::kPerPage) spill_overflow();
+        Level::shift(carried, slot, Level::kPerPage);
+        page_.dirty = true;
+        if (count_ % Level::kPerPage == 0) {
+            const int record = mpsave.MFREE++;
+            if (on_last_page()) page_.next = record;
+            overflow.new_pages.push_back(record);
+        }
+        overflow.entries.insert(overflow.entries.begin(), carried);
+        overflow.count = count_ + 1;
+        return slot;
+    }
+
     int on_page() const { return std::min(count_ - (page_.ordinal - 1) * Level::kPerPage, Level::kPerPage); }
     bool on_last_page() const { return count_ <= page_.ordinal * Level::kPerPage; }
 
@@ -191,6 +269,37 @@ private:
     int count_;
     PageInMemory page_ = Level::page();
 };
+
+void spill_overflow() {
+    if (overflow.entries.empty()) return;
+    constexpr int kPerPage = Partners::kPerPage;
+    std::vector<Partners::Entry> carried = std::exchange(overflow.entries, {});
+    const std::vector<int> new_pages = std::exchange(overflow.new_pages, {});
+    const PageInMemory page = Partners::page();
+    const int home = page.record;
+    const int home_ordinal = page.ordinal;
+    int later = overflow.count - home_ordinal * kPerPage - static_cast<int>(carried.size());
+    std::size_t next_new_page = 0;
+    std::vector<Partners::Entry> out;
+    while (!carried.empty()) {
+        if (later > 0) {
+            SortedRun<Partners>::turn_without_spilling(page.next, page.ordinal + 1);
+        } else {
+            // The inserts took a record for each page by which they grew the run.
+            KORVANE_ASSERT(next_new_page < new_pages.size());
+            const int record = next_new_page < new_pages.size() ? new_pages[next_new_page++] : mpsave.MFREE++;
+            page.next = record;
+            page.dirty = true;
+            SortedRun<Partners>::start_page(record, page.record, page.ordinal + 1);
+        }
+        const int on_page = std::min(later, kPerPage);
+        later -= on_page;
+        Partners::shift_in(carried, on_page, out);
+        std::swap(carried, out);
+        page.dirty = true;
+    }
+    SortedRun<Partners>::turn_without_spilling(home, home_ordinal);
+}
 
 void enter_sub_index(int name_slot) {
     if (prtsav.SRECM != 0 && prtsav.SKEY.field() == mpsave.MNAME[name_slot].field()) return;
@@ -246,7 +355,14 @@ bool index_is_sound() {
            pcksav.PKFILL >= 0 && pcksav.PKFILL <= kChainedBytes;
 }
 
+PartnerInsertBatch::PartnerInsertBatch() { ++overflow.batches; }
+
+PartnerInsertBatch::~PartnerInsertBatch() {
+    if (--overflow.batches == 0) spill_overflow();
+}
+
 void write_index_pages() {
+    spill_overflow();
     SortedRun<Names>::write_page();
     SortedRun<Partners>::write_page();
 }

@@ -162,7 +162,15 @@ bool holds_outline(int entry, std::uint64_t fingerprint) {
 
 bool LDABOL(PointStore& store, int entry, std::uint64_t fingerprint, const Matrix& transform, bool reflects) {
     if (!holds_outline(entry, fingerprint)) return false;
+    add_held_outline(store, transform, reflects);
+    return true;
+}
 
+std::span<const std::byte> held_outline() { return packed; }
+
+void hold_outline(std::span<const std::byte> bytes) { packed.assign(bytes.begin(), bytes.end()); }
+
+void add_held_outline(PointStore& store, const Matrix& transform, bool reflects) {
     ByteReader loops(packed);
     const auto head = loops.take<SetHead>();
     ByteReader coordinates(std::span<const std::byte>(packed).subspan(
@@ -176,7 +184,6 @@ bool LDABOL(PointStore& store, int entry, std::uint64_t fingerprint, const Matri
                            MMULT(loop.inner_point, transform), loop.parent},
                           points);
     }
-    return true;
 }
 
 }  // namespace korvane

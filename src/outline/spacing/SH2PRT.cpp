@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "bpicks.h"
@@ -123,6 +126,31 @@ PointList loaded_contour(int record, float angle, bool mirrored) {
     return points;
 }
 
+/// An object's contour as `loaded_contour` gives it. Objects stand again and again at the same angle, while the stored
+/// points of a nest only grow, so a load is kept and handed out again for the same record, range, angle (to the bit)
+/// and reflection, with the rotation that it left in force. The contour stays put until the next call.
+const PointList& object_contour(int record, float angle, bool mirrored) {
+    constexpr int kMostPointsHeld = 1 << 18;  // beyond this the loads kept so far are let go
+    const ContourRange range = contour_range(record);
+    const std::array<int, 4> words{range.from, range.to, range.first, range.last};
+    for (const LoadedContour& load : lashps.LSOBJC.grown_to(record)) {
+        if (std::bit_cast<std::uint32_t>(load.angle) == std::bit_cast<std::uint32_t>(angle) &&
+            load.mirrored == mirrored && load.range == words) {
+            crotat = load.rotation;
+            return load.points;
+        }
+    }
+    PointList points = loaded_contour(record, angle, mirrored);
+    if (lashps.LSOBJN + points.size() > kMostPointsHeld) {
+        lashps.LSOBJC.clear();
+        lashps.LSOBJN = 0;
+    }
+    lashps.LSOBJN += points.size();
+    return lashps.LSOBJC.grown_to(record)
+        .emplace_back(LoadedContour{angle, mirrored, words, crotat, std::move(points)})
+        .points;
+}
+
 /// Has the moving part's outer contours in `lashps`, and its box in `bpicks.PBOX`.
 void load_moving_part(int part, float angle) {
     if (part != lashps.LSKEYA || !EQUALT(angle, lashps.LSPANG, kSameAngle)) {
@@ -143,7 +171,7 @@ void load_moving_part(int part, float angle) {
 /// Builds the outline for the object standing at the origin, where single precision is at its best.
 void build(const OutlineRequest& request, PointStore& result) {
     for (const ObjectContour& contour : object_contours(request, Lookup::kForBuild)) {
-        const PointList standing = loaded_contour(contour.record, request.object_angle, request.object_mirrored);
+        const PointList& standing = object_contour(contour.record, request.object_angle, request.object_mirrored);
         const PairRequest pair{request.mask, contour.spacing, contour.inner, request.part_angle};
         for (const PointList& moving : lashps.LSPOUT) {
             if (&result == &bolfor || result.set_count() == 0) {
@@ -159,12 +187,51 @@ void build(const OutlineRequest& request, PointStore& result) {
     lashps.LSMODE = static_cast<int>(request.mode);
 }
 
+/// The loops of an outline, moved and held aside while their store is emptied.
+struct MovedLoops {
+    std::vector<Loop> loops;
+    std::vector<int> set_ends;    ///< in `loops`, one past each set's last
+    std::vector<int> point_ends;  ///< in `points`, one past each loop's last
+    std::vector<Vertex> points;
+
+    void clear() {
+        loops.clear();
+        set_ends.clear();
+        point_ends.clear();
+        points.clear();
+    }
+};
+
+/// Moves the loops that are not dropped, as a copy to another store and back would: each point once by the shift and
+/// once by nothing, which turns a negative zero into a positive one.
 void move_outline(PointStore& store, Point shift) {
+    static MovedLoops moved;
+    static PointList points;
     if (shift == Point{}) return;
-    INTSHP(bolthr, store.inner());
-    for (int set = 1; set <= store.set_count(); ++set) CMPBOL(bolthr, store, set, shift);
-    INTSHP(store, bolthr.inner());
-    for (int set = 1; set <= bolthr.set_count(); ++set) CMPBOL(store, bolthr, set, {});
+    moved.clear();
+    for (int set = 1; set <= store.set_count(); ++set) {
+        const LoopSet loops = store.set(set);
+        for (int index = loops.first; index <= loops.last; ++index) {
+            const Loop loop = store.loop(index);
+            if (loop.parent == kDroppedLoop) continue;
+            store.read_points(index, points);
+            moved.loops.push_back(loop.moved(shift));
+            for (const Vertex& vertex : points) moved.points.push_back(vertex_at(vertex.point() + shift, vertex.code));
+            moved.point_ends.push_back(static_cast<int>(moved.points.size()));
+        }
+        moved.set_ends.push_back(static_cast<int>(moved.loops.size()));
+    }
+
+    INTSHP(store, store.inner());
+    std::size_t loop = 0;
+    for (const int set_end : moved.set_ends) {
+        store.begin_set();
+        for (; loop < static_cast<std::size_t>(set_end); ++loop) {
+            const int first = loop == 0 ? 0 : moved.point_ends[loop - 1];
+            const PointView loop_points(moved.points.data() + first, moved.point_ends[loop] - first);
+            store.append_loop(moved.loops[loop], loop_points, {});
+        }
+    }
 }
 
 void outline_on_plate(const OutlineRequest& request, PointStore& result) {
@@ -181,6 +248,7 @@ void outline_on_plate(const OutlineRequest& request, PointStore& result) {
 
 void outline_of_pair(const OutlineRequest& request, OutlinePair pair, PointStore& result) {
     pair.fingerprint = fingerprint_of(request);
+    const PartnerInsertBatch batch;  // for the entry that a miss adds and those that storing the outline adds
     trace("---------------SH2PRT 2------ ", pair.hole);
     if (SRCHPT(pair) && RSTPRT(pair, result)) return trace("---------------SH2PRT RESTORE ");
 

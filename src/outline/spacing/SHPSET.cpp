@@ -88,6 +88,7 @@ void sweep_along(PointView contour, const std::vector<Vector>& path, const PairR
                  PointStore& result) {
     const SweepFrame frame(request.frame_angle, request.part_angle);
     const TopOnly top_only = request.inner ? TopOnly{} : where_it_fits_inside(contour, path, frame, tolerance);
+    const SweptContour swept(contour, tolerance);
     const int segments = static_cast<int>(path.size());
     Vector start = path.front();
     for (int segment = 1; segment <= segments; ++segment) {
@@ -95,7 +96,7 @@ void sweep_along(PointView contour, const std::vector<Vector>& path, const PairR
         if ((end - start).length() < tolerance / 2) continue;
 
         trace("XT,YT", start.x, start.y, end.x, end.y);
-        LINOFF(contour, start, end, frame, request.mask, tolerance);
+        LINOFF(swept, start, end, frame, request.mask);
         if (dumping_geometry()) {
             log_line("SHPSET:B OUTOFF: SEGMENT #", segment, request.mask, contour.size());
             dump_sweep();

@@ -1,11 +1,18 @@
 #include "outline/spacing/contours.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 
 #include "const.h"
 #include "foundation/geometry/boxes/boxes.h"
+#include "foundation/geometry/stores/fingerprint.h"
+#include "foundation/log/log.h"
 #include "outline/merging/loops.h"
+#include "outline/merging/merging.h"
 #include "outline/sweep/sweep.h"
 
 namespace korvane {
@@ -175,9 +182,69 @@ void append_path_corner(const Ring& ring, std::size_t index, double spacing, Rin
     }
 }
 
-}  // namespace
+/// The answers for contours that came before. A build meets the same object at the same angle for every moving part,
+/// and the same moving part for every object, and the answer depends on nothing but the contour's bits, the words of
+/// the call and the job's tolerances. An answer is handed out again only for exactly those; it then counts the
+/// stand-ins that it took as often as the first call did. While tracing every call works afresh, so that the log tells
+/// all.
+template <class Answer>
+class ContourMemo {
+public:
+    using Words = std::array<std::uint64_t, 2>;
 
-std::optional<PointList> sweepable_contour(PointView contour, bool inner, double tolerance) {
+    template <class Work>
+    Answer operator()(PointView contour, Words words, Work&& work) {
+        if (tracing()) return work();
+        const Words tolerances{std::bit_cast<std::uint32_t>(const_.TOL), std::bit_cast<std::uint32_t>(const_.TOL2)};
+        const std::uint64_t key = key_of(contour, words, tolerances);
+        const auto [first, last] = entries_.equal_range(key);
+        for (auto entry = first; entry != last; ++entry) {
+            if (entry->second.is_for(contour, words, tolerances)) return entry->second.replayed();
+        }
+        const std::int64_t fallbacks = outline_fallbacks();
+        Answer answer = work();
+        if (held_ + contour.size() > kMostPoints) {
+            entries_.clear();
+            held_ = 0;
+        }
+        held_ += contour.size();
+        entries_.emplace(
+            key, Entry{{contour.begin(), contour.end()}, words, tolerances, answer, outline_fallbacks() - fallbacks});
+        return answer;
+    }
+
+private:
+    static constexpr int kMostPoints = 1 << 17;  ///< of the contours kept; beyond it the memo starts afresh
+
+    struct Entry {
+        std::vector<Vertex> contour;
+        Words words;
+        Words tolerances;
+        Answer answer;
+        std::int64_t fallbacks;
+
+        bool is_for(PointView other, const Words& other_words, const Words& other_tolerances) const {
+            return words == other_words && tolerances == other_tolerances &&
+                   contour.size() == static_cast<std::size_t>(other.size()) &&
+                   std::memcmp(contour.data(), other.data(), contour.size() * sizeof(Vertex)) == 0;
+        }
+        Answer replayed() const {
+            for (std::int64_t count = 0; count < fallbacks; ++count) count_fallback();
+            return answer;
+        }
+    };
+
+    static std::uint64_t key_of(PointView contour, const Words& words, const Words& tolerances) {
+        Fingerprint print;
+        print.add(words[0]).add(words[1]).add(tolerances[0]).add(tolerances[1]);
+        return print.add_bytes(std::as_bytes(std::span(contour.begin(), contour.end()))).value();
+    }
+
+    std::unordered_multimap<std::uint64_t, Entry> entries_;
+    int held_ = 0;
+};
+
+std::optional<PointList> made_sweepable(PointView contour, bool inner, double tolerance) {
     PointList points = directed(contour, !inner, tolerance);
     const Ring ring = flattened(points, tolerance);
     if (!is_frail(ring, tolerance)) return points;
@@ -194,17 +261,31 @@ std::optional<PointList> sweepable_contour(PointView contour, bool inner, double
     return box_contour(SPMXMN(points).grown(static_cast<float>(2 * tolerance)));
 }
 
-std::vector<Vector> offset_path(PointView contour, double spacing, double tolerance) {
+std::vector<Vector> made_path(PointView contour, double spacing, double tolerance) {
     Ring ring = flattened(directed(contour, true, tolerance), tolerance);
     if (spacing <= const_.TOL && ring.size() > 1) return ring;
 
     // At a hair or a tiny twist the offset would go round the wrong way, and leave a gap as wide as the spacing.
-    ring = flattened(*sweepable_contour(contour, false, tolerance), tolerance);
+    ring = flattened(*made_sweepable(contour, false, tolerance), tolerance);
     if (spacing <= const_.TOL) return ring;
 
     Ring path;
     for (std::size_t index = 0; index < ring.size(); ++index) append_path_corner(ring, index, spacing, path);
     return path;
+}
+
+}  // namespace
+
+std::optional<PointList> sweepable_contour(PointView contour, bool inner, double tolerance) {
+    static ContourMemo<std::optional<PointList>> known;
+    return known(contour, {inner, std::bit_cast<std::uint64_t>(tolerance)},
+                 [&] { return made_sweepable(contour, inner, tolerance); });
+}
+
+std::vector<Vector> offset_path(PointView contour, double spacing, double tolerance) {
+    static ContourMemo<std::vector<Vector>> known;
+    return known(contour, {std::bit_cast<std::uint64_t>(spacing), std::bit_cast<std::uint64_t>(tolerance)},
+                 [&] { return made_path(contour, spacing, tolerance); });
 }
 
 }  // namespace korvane

@@ -11,16 +11,30 @@ constexpr double kScatter = 1.0 / 128;
 /// The share of the tolerance that rounding to single precision may account for.
 constexpr double kRounding = 1.0 / 8;
 
-Corner scattered(Vector point, int index) { return {point, point + scatter(index, 0) * (kScatter * offseg.tolerance)}; }
+Corner scattered(Vector point, int index, double tolerance) {
+    return {point, point + scatter(index, 0) * (kScatter * tolerance)};
+}
+Corner scattered(Vector point, int index) { return scattered(point, index, offseg.tolerance); }
 
-void open_direction(SweepDirection& direction, const SweepPass& pass, Vector first_point) {
+/// Moves the pen on to the corner at the end of a straight edge of the contour.
+void step_to(SweepDirection& direction, Vector end, const Corner& corner) {
+    const Corner start = direction.pen;
+    direction.pen = corner;
+    if (MDHIT(end - start.real, direction.heading, offseg.tolerance)) {
+        direction.gap = true;
+    } else {
+        SETOFL(direction, start, direction.pen, cross(direction.pen.probe - start.probe, direction.heading) > 0);
+    }
+}
+
+void open_direction(SweepDirection& direction, const SweepPass& pass, const Corner& home) {
     const Vector move = pass.start - pass.end;
     direction.heading = normalised(move);
     const Vector hair = direction.heading * std::min(offseg.tolerance / 2, move.length() / 4);
     direction.near_move = {-pass.start, hair - pass.start};
     direction.far_move = {-pass.end, -hair - pass.end};
     direction.chain.clear();
-    direction.pen = direction.home = scattered(first_point, 0);
+    direction.pen = direction.home = home;
     direction.corners_met = 1;
     direction.gap = false;
 }
@@ -37,17 +51,22 @@ bool share_direction(SweepPass& pass, const SweepPass& earlier) {
     return true;
 }
 
-void sweep_contour(PointView contour, SweepPass& pass) {
+void sweep_contour(const SweptContour& contour, SweepPass& pass) {
     pass.direction = ++offseg.direction_count;
     SweepDirection& direction = offseg.directions[pass.direction];
-    open_direction(direction, pass, precise(contour.front().point()));
-    for_each_segment(contour, [&](const Segment& segment) {
-        if (segment.is_arc()) {
-            LNAROF(direction, segment);
-        } else {
-            LNLNOF(direction, precise(segment.end));
-        }
-    });
+    open_direction(direction, pass, contour.home);
+    if (contour.straight) {
+        for (const SweptContour::Step& step : contour.steps) step_to(direction, step.end, step.corner);
+        direction.corners_met = contour.corners_met;
+    } else {
+        for_each_segment(contour.contour, [&](const Segment& segment) {
+            if (segment.is_arc()) {
+                LNAROF(direction, segment);
+            } else {
+                LNLNOF(direction, precise(segment.end));
+            }
+        });
+    }
     LASCON(direction);
 }
 
@@ -66,8 +85,27 @@ void INTOFF(double tolerance) {
     offseg.direction_count = 0;
 }
 
+SweptContour::SweptContour(PointView contour, double tolerance)
+    : contour(contour), tolerance(tolerance), home(scattered(precise(contour.front().point()), 0, tolerance)) {
+    // As `LNLNOF` moves the pen along the edges.
+    Corner pen = home;
+    for_each_segment(contour, [&](const Segment& segment) {
+        straight = straight && !segment.is_arc();
+        const Vector end = precise(segment.end);
+        if (!straight || (end.x == pen.real.x && end.y == pen.real.y)) return;
+        const bool is_home = end.x == home.real.x && end.y == home.real.y;
+        pen = is_home ? home : scattered(end, corners_met++, tolerance);
+        steps.push_back({end, pen});
+    });
+    if (!straight) steps.clear();
+}
+
 void LINOFF(PointView contour, Vector start, Vector end, const SweepFrame& frame, int mask, double tolerance) {
-    INTOFF(tolerance);
+    LINOFF(SweptContour(contour, tolerance), start, end, frame, mask);
+}
+
+void LINOFF(const SweptContour& contour, Vector start, Vector end, const SweepFrame& frame, int mask) {
+    INTOFF(contour.tolerance);
     std::array<bool, kSweepPasses> needed{};
     for_each_orientation(mask, [&](Orientation orientation) { needed[orientation.pass()] = true; });
 
@@ -94,13 +132,7 @@ void LNLNOF(SweepDirection& direction, Vector end) {
     const Corner start = direction.pen;
     if (end.x == start.real.x && end.y == start.real.y) return;
     const bool is_home = end.x == direction.home.real.x && end.y == direction.home.real.y;
-    direction.pen = is_home ? direction.home : scattered(end, direction.corners_met++);
-
-    if (MDHIT(end - start.real, direction.heading, offseg.tolerance)) {
-        direction.gap = true;
-    } else {
-        SETOFL(direction, start, direction.pen, cross(direction.pen.probe - start.probe, direction.heading) > 0);
-    }
+    step_to(direction, end, is_home ? direction.home : scattered(end, direction.corners_met++));
 }
 
 PointList OFPRES(int direction) {

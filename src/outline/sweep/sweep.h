@@ -73,9 +73,29 @@ struct Sweep {
 };
 inline Sweep offseg;
 
+/// A contour readied to be swept along many path segments with one tolerance. When it has no arc, every sweep meets
+/// the same corners with the same probes, so they are found once: each with the end of its segment, none that repeats
+/// the one before.
+struct SweptContour {
+    struct Step {
+        Vector end;
+        Corner corner;
+    };
+
+    SweptContour(PointView contour, double tolerance);
+
+    PointView contour;
+    double tolerance;
+    Corner home;              ///< the first point
+    bool straight = true;     ///< when false the steps are not used
+    std::vector<Step> steps;  ///< all but the first point
+    int corners_met = 1;      ///< after the last step
+};
+
 /// Sweeps a simple closed contour along the path segment from `start` to `end`, which are apart. Passes that see the
 /// segment in one direction, as the mirrored ones do when it lies on an axis or a diagonal, share a chain.
 void LINOFF(PointView contour, Vector start, Vector end, const SweepFrame& frame, int mask, double tolerance);
+void LINOFF(const SweptContour& contour, Vector start, Vector end, const SweepFrame& frame, int mask);
 
 /// Readies a contour with arcs to be swept along: the corners of a polygon that follows it closely and never lies to
 /// the right of it. The contour has at least one point.
