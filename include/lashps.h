@@ -1,24 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
-#include "crotat.h"
 #include "platform/arrays.h"
 #include "platform/plane.h"
 
 namespace korvane {
-
-/// A contour of an object as a build loaded it, and the rotation that the load left in force.
-struct LoadedContour {
-    float angle = 0;
-    bool mirrored = false;
-    std::array<int, 4> range{};  ///< of the stored points that it was loaded from
-    Rotation rotation;
-    PointList points;
-};
 
 /// What `SH2PRT` remembers of the stored shapes. It holds for one nest: the set-up assigns `{}`.
 struct OutlineMemo {
@@ -30,8 +18,6 @@ struct OutlineMemo {
 
     GrowingArray<PointList> LSPOUT;                     ///< its outer contours at that angle
     GrowingArray<std::optional<std::uint64_t>> LSPRNT;  ///< by part: fingerprint of its outer contours, once taken
-    GrowingArray<std::vector<LoadedContour>> LSOBJC;    ///< by contour record: its loads as an object so far
-    int LSOBJN = 0;                                     ///< points held there
 };
 inline OutlineMemo lashps;
 

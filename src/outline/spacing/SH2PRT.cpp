@@ -1,7 +1,4 @@
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
 #include <vector>
 
 #include "bpicks.h"
@@ -126,31 +123,6 @@ PointList loaded_contour(int record, float angle, bool mirrored) {
     return points;
 }
 
-/// An object's contour as `loaded_contour` gives it. Objects stand again and again at the same angle, while the stored
-/// points of a nest only grow, so a load is kept and handed out again for the same record, range, angle (to the bit)
-/// and reflection, with the rotation that it left in force. The contour stays put until the next call.
-const PointList& object_contour(int record, float angle, bool mirrored) {
-    constexpr int kMostPointsHeld = 1 << 18;  // beyond this the loads kept so far are let go
-    const ContourRange range = contour_range(record);
-    const std::array<int, 4> words{range.from, range.to, range.first, range.last};
-    for (const LoadedContour& load : lashps.LSOBJC.grown_to(record)) {
-        if (std::bit_cast<std::uint32_t>(load.angle) == std::bit_cast<std::uint32_t>(angle) &&
-            load.mirrored == mirrored && load.range == words) {
-            crotat = load.rotation;
-            return load.points;
-        }
-    }
-    PointList points = loaded_contour(record, angle, mirrored);
-    if (lashps.LSOBJN + points.size() > kMostPointsHeld) {
-        lashps.LSOBJC.clear();
-        lashps.LSOBJN = 0;
-    }
-    lashps.LSOBJN += points.size();
-    return lashps.LSOBJC.grown_to(record)
-        .emplace_back(LoadedContour{angle, mirrored, words, crotat, std::move(points)})
-        .points;
-}
-
 /// Has the moving part's outer contours in `lashps`, and its box in `bpicks.PBOX`.
 void load_moving_part(int part, float angle) {
     if (part != lashps.LSKEYA || !EQUALT(angle, lashps.LSPANG, kSameAngle)) {
@@ -171,7 +143,7 @@ void load_moving_part(int part, float angle) {
 /// Builds the outline for the object standing at the origin, where single precision is at its best.
 void build(const OutlineRequest& request, PointStore& result) {
     for (const ObjectContour& contour : object_contours(request, Lookup::kForBuild)) {
-        const PointList& standing = object_contour(contour.record, request.object_angle, request.object_mirrored);
+        const PointList standing = loaded_contour(contour.record, request.object_angle, request.object_mirrored);
         const PairRequest pair{request.mask, contour.spacing, contour.inner, request.part_angle};
         for (const PointList& moving : lashps.LSPOUT) {
             if (&result == &bolfor || result.set_count() == 0) {

@@ -203,18 +203,22 @@ public:
         }
         const std::int64_t fallbacks = outline_fallbacks();
         Answer answer = work();
-        if (held_ + contour.size() > kMostPoints) {
+        const int size = contour.size() + size_of(answer);
+        if (held_ + size > kMostPoints) {
             entries_.clear();
             held_ = 0;
         }
-        held_ += contour.size();
+        held_ += size;
         entries_.emplace(
             key, Entry{{contour.begin(), contour.end()}, words, tolerances, answer, outline_fallbacks() - fallbacks});
         return answer;
     }
 
 private:
-    static constexpr int kMostPoints = 1 << 17;  ///< of the contours kept; beyond it the memo starts afresh
+    static constexpr int kMostPoints = 1 << 13;  ///< of the contours and answers kept; beyond it the memo starts afresh
+
+    static int size_of(const std::optional<PointList>& points) { return points ? points->size() : 0; }
+    static int size_of(const std::vector<Vector>& path) { return static_cast<int>(path.size()); }
 
     struct Entry {
         std::vector<Vertex> contour;
