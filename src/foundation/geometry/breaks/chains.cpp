@@ -9,16 +9,17 @@ namespace {
 
 constexpr int kSegmentsPerRun = 6;
 
-/// The bounds of the probes of the corner at `from` and of the `segments` corners after it.
+/// The bounds of the probes of the corner at `from` and of the `segments` corners after it, taken as `Bounds::take`
+/// takes them, to the sign of a zero and past a probe that is no number.
 Bounds probe_bounds(const Corner* from, int segments) {
     Vector low = from->probe;
     Vector high = low;
     for (int next = 1; next <= segments; ++next) {
         const Vector point = from[next].probe;
-        low.x = std::min(point.x, low.x);
-        low.y = std::min(point.y, low.y);
-        high.x = std::max(point.x, high.x);
-        high.y = std::max(point.y, high.y);
+        low.x = std::min(low.x, point.x);
+        low.y = std::min(low.y, point.y);
+        high.x = std::max(high.x, point.x);
+        high.y = std::max(high.y, point.y);
     }
     return {low, high};
 }
