@@ -307,6 +307,33 @@ TEST(Breaks, RunsAreBoundedAsCornerByCorner) {
     }
 }
 
+// A segment that ends at a height that is no number passes its test of the probe's height, however high its stretch
+// lies otherwise; so that stretch is scanned, and the doubt that it raises is raised.
+TEST(Breaks, AStretchWithAHeightThatIsNoNumberIsScanned) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<Vector>> shapes = {
+        // Above the probe but for the second corner, then down round it.
+        {{0, 5}, {1, kNaN}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {6, -5}, {3, -5}, {0, -5}, {-1, -5}, {-1, 0}},
+        // The same with the corner that is no number last in the first stretch.
+        {{0, 5}, {1, 6}, {2, 5}, {3, 6}, {4, 5}, {5, 6}, {6, kNaN}, {6, -5}, {3, -5}, {0, -5}, {-1, -5}, {-1, 0}},
+        // Below the probe with one corner of no height.
+        {{0, -5}, {1, -6}, {2, kNaN}, {3, -6}, {4, -5}, {5, -6}, {6, -5}, {6, 5}, {3, 5}, {0, 5}, {-1, 5}, {-1, 0}},
+    };
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        Chains chains;
+        for (const Vector probe : shapes[shape]) chains.corners.push_back({probe, probe});
+        chains.close_chain();
+        for (const Vector at : {Vector{2.5, 0}, Vector{2.5, 5.5}, Vector{2.5, -5.5}, Vector{0.5, 4}}) {
+            Crossings got;
+            Crossings wanted;
+            got.reset(1e-3);
+            wanted.reset(1e-3);
+            EXPECT_EQ(winding_at(chains, at, got), plain_winding_at(chains, at, wanted)) << shape << " " << at.y;
+            EXPECT_EQ(got.doubtful, wanted.doubtful) << shape << " " << at.y;
+        }
+    }
+}
+
 // Break points that tie on their fraction, zeros of either sign among them, come in the order of the two-step sort.
 TEST(Breaks, OrderingByOneSortIsThatOfSortingBySegmentThenAlongEach) {
     oracle::Random random(9);
