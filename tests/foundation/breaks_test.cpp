@@ -241,6 +241,99 @@ TEST(Breaks, StretchesBoundTheirCornersTightly) {
     }
 }
 
+/// The chain closed as it was before its stretches were kept: each run bounded corner by corner.
+void plain_close_chain(Chains& chains, const Bounds& window) {
+    constexpr int kSegmentsPerRun = 6;
+    const int first = chains.chains.empty() ? 0 : chains.chains.back().last + 1;
+    const int last = static_cast<int>(chains.corners.size());
+    chains.corners.push_back(chains.corners[first]);
+    Bounds whole{chains.corners[first].probe, chains.corners[first].probe};
+    for (int start = first; start < last; start += kSegmentsPerRun) {
+        CornerRun run{
+            start, std::min(start + kSegmentsPerRun, last), {chains.corners[start].probe, chains.corners[start].probe}};
+        for (int corner = start + 1; corner <= run.last; ++corner) run.bounds.take(chains.corners[corner].probe);
+        whole.take(run.bounds);
+        if (run.bounds.meets(window)) chains.runs.push_back(run);
+    }
+    chains.chains.push_back({first, last, whole});
+}
+
+void expect_same(const Bounds& got, const Bounds& wanted) {
+    EXPECT_TRUE(same_bits(got.low.x, wanted.low.x) && same_bits(got.low.y, wanted.low.y) &&
+                same_bits(got.high.x, wanted.high.x) && same_bits(got.high.y, wanted.high.y))
+        << got.low.x << " " << got.low.y << " " << got.high.x << " " << got.high.y;
+}
+
+// Zeros of either sign, and probes that are no number: first, within and last in a stretch. The runs kept, their
+// bounds and the chains' are those of the corner by corner bounding, to the bit.
+TEST(Breaks, RunsAreBoundedAsCornerByCorner) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    const std::vector<std::vector<Vector>> chains = {
+        {{0.0, 1}, {-0.0, 2}, {1, -0.0}, {2, 0.0}, {-0.0, -0.0}, {0.0, 0.0}, {3, 3}, {-0.0, 0.0}},
+        {{-0.0, -0.0}, {0.0, 0.0}},
+        {{0, 0}, {kNaN, kNaN}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, kNaN}, {6, 6}},
+        {{kNaN, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {kNaN, 6}},
+        {{4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {kNaN, kNaN}},
+        {{kNaN, kNaN}},
+    };
+    const std::vector<Bounds> windows = {
+        {{-kFar, -kFar}, {kFar, kFar}}, {{-0.5, -0.5}, {0.5, 0.5}}, {{-0.0, -0.0}, {-0.0, -0.0}}, {{7, 7}, {9, 9}}};
+    for (const Bounds& window : windows) {
+        Chains got;
+        Chains wanted;
+        for (const std::vector<Vector>& probes : chains) {
+            for (const Vector probe : probes) {
+                got.corners.push_back({probe, probe});
+                wanted.corners.push_back({probe, probe});
+            }
+            got.close_chain(window);
+            plain_close_chain(wanted, window);
+        }
+        ASSERT_EQ(got.chains.size(), wanted.chains.size());
+        for (std::size_t chain = 0; chain < got.chains.size(); ++chain) {
+            SCOPED_TRACE(testing::Message() << "chain " << chain);
+            EXPECT_EQ(got.chains[chain].first, wanted.chains[chain].first);
+            EXPECT_EQ(got.chains[chain].last, wanted.chains[chain].last);
+            expect_same(got.chains[chain].bounds, wanted.chains[chain].bounds);
+        }
+        ASSERT_EQ(got.runs.size(), wanted.runs.size()) << window.low.x;
+        for (std::size_t run = 0; run < got.runs.size(); ++run) {
+            SCOPED_TRACE(testing::Message() << "run " << run);
+            EXPECT_EQ(got.runs[run].first, wanted.runs[run].first);
+            EXPECT_EQ(got.runs[run].last, wanted.runs[run].last);
+            expect_same(got.runs[run].bounds, wanted.runs[run].bounds);
+        }
+    }
+}
+
+// A segment that ends at a height that is no number passes its test of the probe's height, however high its stretch
+// lies otherwise; so that stretch is scanned, and the doubt that it raises is raised.
+TEST(Breaks, AStretchWithAHeightThatIsNoNumberIsScanned) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<Vector>> shapes = {
+        // Above the probe but for the second corner, then down round it.
+        {{0, 5}, {1, kNaN}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {6, -5}, {3, -5}, {0, -5}, {-1, -5}, {-1, 0}},
+        // The same with the corner that is no number last in the first stretch.
+        {{0, 5}, {1, 6}, {2, 5}, {3, 6}, {4, 5}, {5, 6}, {6, kNaN}, {6, -5}, {3, -5}, {0, -5}, {-1, -5}, {-1, 0}},
+        // Below the probe with one corner of no height.
+        {{0, -5}, {1, -6}, {2, kNaN}, {3, -6}, {4, -5}, {5, -6}, {6, -5}, {6, 5}, {3, 5}, {0, 5}, {-1, 5}, {-1, 0}},
+    };
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        Chains chains;
+        for (const Vector probe : shapes[shape]) chains.corners.push_back({probe, probe});
+        chains.close_chain();
+        for (const Vector at : {Vector{2.5, 0}, Vector{2.5, 5.5}, Vector{2.5, -5.5}, Vector{0.5, 4}}) {
+            Crossings got;
+            Crossings wanted;
+            got.reset(1e-3);
+            wanted.reset(1e-3);
+            EXPECT_EQ(winding_at(chains, at, got), plain_winding_at(chains, at, wanted)) << shape << " " << at.y;
+            EXPECT_EQ(got.doubtful, wanted.doubtful) << shape << " " << at.y;
+        }
+    }
+}
+
 // Break points that tie on their fraction, zeros of either sign among them, come in the order of the two-step sort.
 TEST(Breaks, OrderingByOneSortIsThatOfSortingBySegmentThenAlongEach) {
     oracle::Random random(9);

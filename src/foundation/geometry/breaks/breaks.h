@@ -58,8 +58,10 @@ struct CornerRun {
 struct Chains {
     std::vector<Corner> corners;
     std::vector<CornerRun> chains;
-    std::vector<CornerRun> runs;    ///< the chains in short stretches, for the search for crossings
-    std::vector<Bounds> stretches;  ///< of every stretch of every chain, searched or not, in order
+    std::vector<CornerRun> runs;  ///< the chains in short stretches, for the search for crossings
+    /// The bounds of every stretch of every chain, searched or not, in order; the low height is not a number where
+    /// that of a probe is not.
+    std::vector<Bounds> stretches;
 
     void clear();
 

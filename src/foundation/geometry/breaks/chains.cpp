@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -8,18 +9,24 @@ namespace korvane {
 namespace {
 
 constexpr int kSegmentsPerRun = 6;
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 
-/// The bounds of the probes of the corner at `from` and of the `segments` corners after it.
-Bounds probe_bounds(const Corner* from, int segments) {
+/// The bounds of the probes of the corner at `from` and of the `segments` corners after it, taken as `Bounds::take`
+/// takes them, to the sign of a zero and past a probe that is no number. Notes in `unknown_height` whether a probe's
+/// height is not a number.
+Bounds probe_bounds(const Corner* from, int segments, bool& unknown_height) {
     Vector low = from->probe;
     Vector high = low;
+    bool unknown = std::isnan(low.y);
     for (int next = 1; next <= segments; ++next) {
         const Vector point = from[next].probe;
-        low.x = std::min(point.x, low.x);
-        low.y = std::min(point.y, low.y);
-        high.x = std::max(point.x, high.x);
-        high.y = std::max(point.y, high.y);
+        low.x = std::min(low.x, point.x);
+        low.y = std::min(low.y, point.y);
+        high.x = std::max(high.x, point.x);
+        high.y = std::max(high.y, point.y);
+        unknown |= std::isnan(point.y);
     }
+    unknown_height = unknown;
     return {low, high};
 }
 
@@ -42,10 +49,14 @@ void Chains::close_chain(const Bounds& window) {
     for (int start = first; start < last; start += kSegmentsPerRun) {
         const int end = std::min(start + kSegmentsPerRun, last);
         // A full stretch, as all but the last are, goes in a loop of known length.
-        const Bounds bounds = end - start == kSegmentsPerRun ? probe_bounds(&corner[start], kSegmentsPerRun)
-                                                             : probe_bounds(&corner[start], end - start);
+        bool unknown_height = false;
+        const Bounds bounds = end - start == kSegmentsPerRun
+                                  ? probe_bounds(&corner[start], kSegmentsPerRun, unknown_height)
+                                  : probe_bounds(&corner[start], end - start, unknown_height);
         whole.take(bounds);
-        stretches.push_back(bounds);
+        // The bounds pass over a height that is not a number, which a segment's test of its ends does not: such a
+        // stretch must never seem to lie wholly above a probe.
+        stretches.push_back(unknown_height ? Bounds{{bounds.low.x, kUnknown}, bounds.high} : bounds);
         if (bounds.meets(window)) runs.push_back({start, end, bounds});
     }
     chains.push_back({first, last, whole});
