@@ -147,6 +147,8 @@ TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
         int partner;
         float angle;
         int records_after;
+        int hole = 0;
+        bool nested = false;  ///< inserted within a batch of its own, as storing an outline does
     };
     std::vector<std::vector<Key>> groups;
     // A page full to the end of its run, then one key inserted before its last and one after.
@@ -161,6 +163,14 @@ TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
             keys.push_back({name, partner, 90.0f * static_cast<float>(random.integer(0, 7)), random.integer(0, 2)});
         }
     }
+    // Batches of more keys than a page holds, each before the one before it on one page amid the run, so that what
+    // they push off its end fills up and goes on more than once.
+    for (int group = 0; group < 3; ++group) {
+        std::vector<Key>& keys = groups.emplace_back();
+        for (int angle = 3 * kPartnersPerPage * 4; angle > 0; angle -= random.integer(1, 3)) {
+            keys.push_back({0, 120 + group, static_cast<float>(angle), random.integer(0, 1), 1, random.chance(0.5)});
+        }
+    }
     const auto file_after = [&](const std::string& file, bool batched) {
         EXPECT_TRUE(open_pair_cache(file));
         int stamp = 0;
@@ -168,9 +178,11 @@ TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
             std::optional<PartnerInsertBatch> batch;
             if (batched) batch.emplace();
             for (const Key& key : keys) {
+                std::optional<PartnerInsertBatch> nested;
+                if (batched && key.nested) nested.emplace();
                 const int name_slot = MNPRTB(FixedText<20>("M" + std::to_string(key.name)));
                 const std::optional<int> slot =
-                    SBPRTB(FixedText<20>("O" + std::to_string(key.partner)), 0, key.angle, name_slot);
+                    SBPRTB(FixedText<20>("O" + std::to_string(key.partner)), key.hole, key.angle, name_slot);
                 if (!slot) continue;
                 prtsav.SANG[*slot] = static_cast<float>(++stamp);
                 prtsav.SREC[*slot] = stamp % 2;
