@@ -28,9 +28,9 @@ EdgeLines lines_in_x(const Box& part, const Box& reference, bool from_right) {
 
 BoxScoring::BoxScoring(const Scoring& scoring)
     : scoring_(scoring),
-      cost_(scoring.edges_only               ? &BoxScoring::edge_only_cost
-            : is_edge_method(scoring.method) ? &BoxScoring::edge_method_cost
-                                             : &BoxScoring::size_method_cost),
+      cost_(scoring.edges_only               ? Cost::EdgesOnly
+            : is_edge_method(scoring.method) ? Cost::EdgeMethod
+                                             : Cost::SizeMethod),
       ends_(scoring.edges_only || is_edge_method(scoring.method)               ? Ends::Only
             : scoring.method == kLeastDiagonal || scoring.method == kLeastArea ? Ends::WithTurningPoint
                                                                                : Ends::UnknownMethod),

@@ -169,14 +169,24 @@ private:
     float edge_method_cost(Point position) const;
     float size_method_cost(Point position) const;
     std::optional<Point> turning_point(Point start, Point end) const;
-    float cost_at(Point position) const { return (this->*cost_)(position); }
+    float cost_at(Point position) const {
+        switch (cost_) {
+            case Cost::EdgesOnly: return edge_only_cost(position);
+            case Cost::EdgeMethod: return edge_method_cost(position);
+            case Cost::SizeMethod: break;
+        }
+        return size_method_cost(position);
+    }
     Candidate on_piece(Point start, float at_start, Point end, float at_end) const;
 
     /// Where on a piece its best position may lie.
     enum class Ends { Only, WithTurningPoint, UnknownMethod };
 
+    /// Which cost holds at the ends of a piece.
+    enum class Cost { EdgesOnly, EdgeMethod, SizeMethod };
+
     const Scoring& scoring_;
-    float (BoxScoring::*cost_)(Point) const;  ///< at the ends of a piece
+    Cost cost_;
     Ends ends_;
     Point part_;       ///< size, as a divisor
     Point reference_;  ///< extents
