@@ -1,4 +1,5 @@
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <utility>
@@ -8,10 +9,12 @@
 #include "crotat.h"
 #include "foundation/geometry/boxes/boxes.h"
 #include "foundation/geometry/contours/contours.h"
+#include "foundation/geometry/measures/chord_terms.h"
 #include "foundation/geometry/measures/measures.h"
 #include "foundation/geometry/transforms/transforms.h"
 #include "spline.h"
 #include "support/both_units.h"
+#include "support/wide_forms.h"
 #include "tmpstr.h"
 #include "txtcom.h"
 
@@ -258,6 +261,72 @@ TEST_F(ShapeMeasuresTest, CoverFullCirclesStretchesAndTheLongestSegment) {
     Box box = Box::at({5, 5});
     ADMXMN(PointList{{7, 3}, {90, 90, kCounterClockwiseCentre}, {6, 4}}, box);
     EXPECT_EQ(box, (Box{7, 5, 5, 3}));
+}
+
+/// The terms of each chord of a run, as the measures first worked them out, one chord at a time.
+std::vector<std::uint64_t> chord_terms_one_by_one(const std::vector<Vertex>& points, Point origin) {
+    std::vector<std::uint64_t> all;
+    bool arc = false;
+    for (const Vertex& vertex : points) arc |= is_arc_centre(vertex);
+    all.push_back(arc);
+    for (std::size_t j = 0; j + 1 < points.size(); ++j) {
+        const double origin_x = origin.x;
+        const double origin_y = origin.y;
+        const double ax = points[j].x - origin_x;
+        const double ay = points[j].y - origin_y;
+        const double bx = points[j + 1].x - origin_x;
+        const double by = points[j + 1].y - origin_y;
+        const double step_x = bx - ax;
+        const double step_y = by - ay;
+        const double along_x = static_cast<double>(points[j + 1].x) - points[j].x;
+        const double along_y = static_cast<double>(points[j + 1].y) - points[j].y;
+        all.insert(all.end(), {double_bits(points[j].x), double_bits(points[j].y), double_bits((ay + by) * step_x / 2),
+                               double_bits(((2 * by + ay) * bx * bx - (by + 2 * ay) * ax * ax - step_y * bx * ax) / 6),
+                               double_bits((step_x * by * ay + (bx + 2 * ax) * ay * ay - (2 * bx + ax) * by * by) / 6),
+                               double_bits(std::sqrt(along_x * along_x + along_y * along_y))});
+    }
+    return all;
+}
+
+/// The terms as a form of `work_out_chord_terms` gives them, in the same order.
+template <typename Form>
+std::vector<std::uint64_t> chord_terms_by(Form form, const std::vector<Vertex>& points, Point origin) {
+    const int count = static_cast<int>(points.size()) - 1;
+    std::vector<double> x(points.size()), y(points.size()), area(count), moment_x(count), moment_y(count),
+        length(count);
+    const bool arc = form(points.data(), count, origin,
+                          {x.data(), y.data(), area.data(), moment_x.data(), moment_y.data(), length.data()});
+    std::vector<std::uint64_t> all{arc};
+    for (int j = 0; j < count; ++j) {
+        all.insert(all.end(), {double_bits(x[j]), double_bits(y[j]), double_bits(area[j]), double_bits(moment_x[j]),
+                               double_bits(moment_y[j]), double_bits(length[j])});
+    }
+    return all;
+}
+
+// Both forms of the chord terms, the plain one and the wide one where this machine runs it, give every term to the
+// bit as one chord at a time does: for runs of every length about the width of the registers, with zeros of either
+// sign, values too small for full precision, huge, infinite and no numbers among the points and the origin.
+TEST(ChordTerms, BothFormsKeepTheTermsOfEachChordToTheBit) {
+    oracle::Random random(23);
+    for (int round = 0; round < 3000; ++round) {
+        const int count = round < 140 ? round % 70 : random.integer(0, 100);
+        std::vector<Vertex> points;
+        for (int j = 0; j <= count; ++j) {
+            const int code = random.chance(0.03) ? (random.chance(0.5) ? kClockwiseCentre : kCounterClockwiseCentre)
+                                                 : random.integer(-3, 3) * 2;
+            points.push_back({tricky_coordinate(random), tricky_coordinate(random), code});
+        }
+        const Point origin = random.chance(0.5) ? Point{} : Point{tricky_coordinate(random), tricky_coordinate(random)};
+        const std::vector<std::uint64_t> expected = chord_terms_one_by_one(points, origin);
+        EXPECT_EQ(chord_terms_by(work_out_chord_terms_plain, points, origin), expected) << "round " << round;
+        EXPECT_EQ(chord_terms_by(work_out_chord_terms, points, origin), expected) << "round " << round;
+#if KORVANE_WIDE_FORM
+        if (wide_form_runs()) {
+            EXPECT_EQ(chord_terms_by(work_out_chord_terms_wide, points, origin), expected) << "round " << round;
+        }
+#endif
+    }
 }
 
 /// A slot of an arc and a polyline, then a label, a point and a text.

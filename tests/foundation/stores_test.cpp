@@ -1,13 +1,17 @@
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "cfiles.h"
 #include "csave.h"
 #include "cshpes.h"
+#include "foundation/geometry/stores/shifting.h"
 #include "foundation/geometry/stores/stores.h"
 #include "foundation/storage/paging.h"
 #include "support/oracle.h"
 #include "support/scratch.h"
+#include "support/wide_forms.h"
 
 namespace korvane::test {
 namespace {
@@ -237,6 +241,57 @@ TEST_F(StoresTest, AContourPointGivesItsPredecessorASegment) {
     EXPECT_EQ(segment_of(93), (std::array<float, 3>{1, 0, 3}));
     EXPECT_EQ(segment_of(95), (std::array<float, 3>{}));
     EXPECT_EQ(cshpes.NPOINT, 96);
+}
+
+/// Points moved by a shift one at a time, into the same list, as a store first took them in.
+void shifted_one_by_one(std::vector<Vertex>& list, int from, int count, Point shift, int to) {
+    for (int j = 0; j < count; ++j) list[to + j] = vertex_at(list[from + j].point() + shift, list[from + j].code);
+}
+
+std::vector<std::uint32_t> bits_of(const std::vector<Vertex>& list) {
+    std::vector<std::uint32_t> all;
+    for (const Vertex& vertex : list) {
+        all.insert(all.end(), {float_bits(vertex.x), float_bits(vertex.y), static_cast<std::uint32_t>(vertex.code)});
+    }
+    return all;
+}
+
+// Both forms of the shifted copy, the plain one and the wide one where this machine runs it, move each point as one
+// at a time does and keep its code, to the bit: with zeros of either sign, huge, infinite and no numbers in the points,
+// zeros of either sign, huge and infinite shifts, and where the points are copied within one list, overlapping either
+// way.
+TEST(ShiftedCopy, BothFormsMoveEachPointAsOneAtATime) {
+    oracle::Random random(31);
+    using Form = void (*)(const Vertex*, int, Point, Vertex*);
+    std::vector<Form> forms{copy_shifted_plain, copy_shifted};
+#if KORVANE_WIDE_FORM
+    if (wide_form_runs()) forms.push_back(copy_shifted_wide);
+#endif
+    for (int round = 0; round < 2000; ++round) {
+        const int count = round < 100 ? round : random.integer(0, 300);
+        const int size = 2 * count + 20;
+        std::vector<Vertex> list;
+        for (int j = 0; j < size; ++j) {
+            list.push_back({tricky_coordinate(random), tricky_coordinate(random), random.integer(-3, 3)});
+        }
+        // A shift that is no number makes any point no number; which one the sum then takes after was never fixed.
+        const auto number = [&random] {
+            float value = tricky_coordinate(random);
+            while (std::isnan(value)) value = tricky_coordinate(random);
+            return value;
+        };
+        const Point shift =
+            random.chance(0.3) ? Point{random.chance(0.5) ? 0.0f : -0.0f, number()} : Point{number(), number()};
+        const int from = random.integer(0, count + 10);
+        const int to = round % 3 == 0 ? count + 15 : from + random.integer(-from, 10);
+        std::vector<Vertex> expected = list;
+        shifted_one_by_one(expected, from, count, shift, to);
+        for (const Form form : forms) {
+            std::vector<Vertex> copied = list;
+            form(copied.data() + from, count, shift, copied.data() + to);
+            EXPECT_EQ(bits_of(copied), bits_of(expected)) << "round " << round << ", from " << from << " to " << to;
+        }
+    }
 }
 
 }  // namespace

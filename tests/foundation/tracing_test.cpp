@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "foundation/geometry/tracing/thinning.h"
 #include "support/oracle.h"
 #include "support/scratch.h"
+#include "support/wide_forms.h"
 
 namespace korvane::test {
 namespace {
@@ -91,6 +93,60 @@ TEST_F(Tracing, ThinningARunKeepsToThePointByPointAnswers) {
         append_thinned(at_once, std::span(run).subspan(given_first), at_once_window, tolerance);
         ASSERT_EQ(bits_of(at_once, at_once_window), bits_of(one_by_one, one_by_one_window))
             << "round " << round << ", " << size << " points";
+    }
+}
+
+/// Whether `ADDCMP` keeps `c` after keeps of `a` and `b`, as the answers worked out ahead were first written, one
+/// point at a time.
+int kept_after_keep(Point a, Point b, Point c, float tolerance) {
+    const bool apart = !((std::abs(c.x - b.x) <= tolerance) & (std::abs(c.y - b.y) <= tolerance));
+    const double allowed = tolerance;
+    return apart & clearly_off_chord(precise(b), precise(a), precise(c), allowed * allowed);
+}
+
+// Both forms of the answers worked out ahead, the plain one and the wide one where this machine runs it, give the
+// answer of one point at a time: for points at the tolerance off the chord or from each other, repeats, zeros of
+// either sign, huge, infinite and no numbers, and runs of every length about the width of the registers.
+TEST_F(Tracing, BothFormsOfTheThinningAheadGiveTheAnswersOfOnePointAtATime) {
+    oracle::Random random(29);
+    constexpr float kTolerances[] = {0.01f, 0.5f, 0, std::numeric_limits<float>::quiet_NaN()};
+    for (int round = 0; round < 3000; ++round) {
+        const float tolerance = kTolerances[round % 4];
+        const int count = round < 160 ? round % 80 : random.integer(0, kThinnedAhead);
+        std::vector<Point> run;
+        while (std::ssize(run) < count + 2) {
+            const int kind = run.size() < 2 ? 9 : random.integer(0, 9);
+            const Point b = run.empty() ? Point{} : run.back();
+            if (kind == 0) {
+                run.push_back(b);
+            } else if (kind <= 3) {
+                // Beside the chord from the point before last, about the tolerance off it or from the last.
+                const Point a = run[run.size() - 2];
+                const Vector along = from_to(a, b);
+                const Vector off = along.length() > 0 ? normalised(along).left() * tolerance : Vector{tolerance, 0};
+                const double at = random.real(-0.2, 1.2);
+                const double by = random.chance(0.5) ? 1 : random.real(0.9, 1.1);
+                run.push_back((precise(a) + along * at + off * by).rounded());
+            } else if (kind <= 5) {
+                run.push_back({b.x + tolerance * static_cast<float>(random.integer(-2, 2)), b.y});
+            } else {
+                run.push_back({tricky_coordinate(random), tricky_coordinate(random)});
+            }
+        }
+        std::vector<int> expected(count);
+        for (int j = 0; j < count; ++j) expected[j] = kept_after_keep(run[j], run[j + 1], run[j + 2], tolerance);
+        std::vector<int> kept(count, -1);
+        work_out_kept_after_keeps_plain(run.data(), count, tolerance, kept.data());
+        EXPECT_EQ(kept, expected) << "round " << round;
+        work_out_kept_after_keeps(run.data(), count, tolerance, kept.data());
+        EXPECT_EQ(kept, expected) << "round " << round;
+#if KORVANE_WIDE_FORM
+        if (wide_form_runs()) {
+            std::ranges::fill(kept, -1);
+            work_out_kept_after_keeps_wide(run.data(), count, tolerance, kept.data());
+            EXPECT_EQ(kept, expected) << "round " << round;
+        }
+#endif
     }
 }
 

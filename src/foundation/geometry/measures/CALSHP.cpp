@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "foundation/geometry/boxes/boxes.h"
+#include "foundation/geometry/measures/chord_terms.h"
 #include "foundation/geometry/measures/measures.h"
 #include "foundation/geometry/vectors/vectors.h"
 
@@ -20,31 +21,8 @@ public:
     /// The chords that end at the points `from` to `to`, which lie no more than `kRun` apart; `from` is 2 or more.
     void work_out(PointView points, int from, int to, Point origin) {
         from_ = from;
-        const int count = to - from + 1;
-        const Vertex* const before = &points[from - 1];
-        holds_arc_ = false;
-        for (int j = 0; j <= count; ++j) {
-            x_[j] = before[j].x;
-            y_[j] = before[j].y;
-            holds_arc_ |= is_arc_centre(before[j]);
-        }
-        const double origin_x = origin.x;
-        const double origin_y = origin.y;
-        for (int j = 0; j < count; ++j) {
-            // The chord from a to b, both about the origin.
-            const double ax = x_[j] - origin_x;
-            const double ay = y_[j] - origin_y;
-            const double bx = x_[j + 1] - origin_x;
-            const double by = y_[j + 1] - origin_y;
-            const double step_x = bx - ax;
-            const double step_y = by - ay;
-            area_[j] = (ay + by) * step_x / 2;
-            moment_x_[j] = ((2 * by + ay) * bx * bx - (by + 2 * ay) * ax * ax - step_y * bx * ax) / 6;
-            moment_y_[j] = (step_x * by * ay + (bx + 2 * ax) * ay * ay - (2 * bx + ax) * by * by) / 6;
-            const double along_x = x_[j + 1] - x_[j];
-            const double along_y = y_[j + 1] - y_[j];
-            squared_length_[j] = along_x * along_x + along_y * along_y;
-        }
+        holds_arc_ = work_out_chord_terms(&points[from - 1], to - from + 1, origin,
+                                          {x_, y_, area_, moment_x_, moment_y_, length_});
     }
 
     /// Whether the run, or the point before it, holds an arc's centre.
@@ -54,7 +32,7 @@ public:
     double moment_x(int index) const { return moment_x_[index - from_]; }
     double moment_y(int index) const { return moment_y_[index - from_]; }
     /// The distance from the point before to point `index`.
-    double length(int index) const { return std::sqrt(squared_length_[index - from_]); }
+    double length(int index) const { return length_[index - from_]; }
 
 private:
     int from_ = 2;
@@ -64,7 +42,7 @@ private:
     double area_[kRun];
     double moment_x_[kRun];
     double moment_y_[kRun];
-    double squared_length_[kRun];
+    double length_[kRun];
 };
 
 /// The area and the first moments of an outline, summed about an origin of choice.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "foundation/geometry/stores/shifting.h"
 #include "foundation/geometry/stores/stores.h"
 #include "platform/numbers.h"
 
@@ -94,8 +95,7 @@ void PointStore::append_points(PointView points, Point shift) {
         const int slot = PT2XYI(point_count() + 1, *this);
         const int block = groups_of(slot, kBlockPoints);
         const int run = std::min(static_cast<int>(points.end() - next), block * kBlockPoints - slot + 1);
-        std::transform(next, next + run, &window_[slot],
-                       [shift](const Vertex& vertex) { return vertex_at(vertex.point() + shift, vertex.code); });
+        copy_shifted(next, run, shift, &window_[slot]);
         header.HPAGW[block] = true;
         header.HNPTS += run;
         next += run;

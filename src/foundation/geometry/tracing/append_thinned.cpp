@@ -8,16 +8,7 @@
 namespace korvane {
 namespace {
 
-/// The points whose answers are worked out together, before any is taken.
-constexpr std::size_t kRun = 256;
-
-/// Whether `ADDCMP` keeps point `c` in the window that a keep of `b` leaves after `a`, {a, b, 2, 0}: there the answer
-/// depends on the three points alone. False leaves it open.
-bool kept_after_keep(Point a, Point b, Point c, float tolerance) {
-    const bool apart = !((std::abs(c.x - b.x) <= tolerance) & (std::abs(c.y - b.y) <= tolerance));
-    const double allowed = tolerance;  // with no drift
-    return apart & clearly_off_chord(precise(b), precise(a), precise(c), allowed * allowed);
-}
+constexpr std::size_t kRun = kThinnedAhead;
 
 bool same_bits(Point a, Point b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
@@ -27,12 +18,13 @@ bool same_bits(Point a, Point b) { return std::bit_cast<std::uint64_t>(a) == std
 // answer for it is known ahead: those answers are worked out for a run of points at a time, independent of each other,
 // and a stretch of points that are all kept so goes in at once.
 void append_thinned(PointList& points, std::span<const Point> run, ThinningWindow& window, float tolerance) {
-    bool kept_ahead[kRun];
+    int kept_ahead[kRun];  // 1 where the point is kept after two keeps
     bool settled = false;  // the window is {run[index - 2], run[index - 1], 2, 0}, though `window` may lag behind
     for (std::size_t from = 0; from < run.size(); from += kRun) {
         const std::size_t to = std::min(run.size(), from + kRun);
-        for (std::size_t index = std::max<std::size_t>(from, 2); index < to; ++index) {
-            kept_ahead[index - from] = kept_after_keep(run[index - 2], run[index - 1], run[index], tolerance);
+        const std::size_t ahead_from = std::max<std::size_t>(from, 2);
+        if (ahead_from < to) {
+            work_out_kept_after_keeps(&run[ahead_from - 2], to - ahead_from, tolerance, &kept_ahead[ahead_from - from]);
         }
         for (std::size_t index = from; index < to;) {
             if (settled && kept_ahead[index - from]) {

@@ -1,10 +1,12 @@
 // Thinning point lists: repeated points and points on the chord of their neighbours are dropped.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "foundation/geometry/vectors/vectors.h"
 #include "platform/plane.h"
+#include "platform/wide.h"
 
 namespace korvane {
 
@@ -34,6 +36,21 @@ inline bool clearly_off_chord(Vector point, Vector start, Vector end, double lea
     const bool beside = !(reach <= 0) & !(reach >= length_squared);
     return beside & (side * side >= least * length_squared * (1 + kMargin));
 }
+
+/// The most points whose answers `append_thinned` works out ahead at once.
+constexpr std::size_t kThinnedAhead = 256;
+
+/// For each `j` below `count`, whether `ADDCMP` keeps point `run[j + 2]` in the window that a keep of `run[j + 1]` left
+/// after `run[j]`, {run[j], run[j + 1], 2, 0}, where the three points alone decide it: 1 for a keep, 0 where it is left
+/// open. `count` is at most `kThinnedAhead`.
+void work_out_kept_after_keeps(const Point* run, std::size_t count, float tolerance, int* kept);
+
+/// The same, in the plain form and, where it is built, in the wide form; `work_out_kept_after_keeps` takes the one
+/// that the machine runs.
+void work_out_kept_after_keeps_plain(const Point* run, std::size_t count, float tolerance, int* kept);
+#if KORVANE_WIDE_FORM
+void work_out_kept_after_keeps_wide(const Point* run, std::size_t count, float tolerance, int* kept);
+#endif
 
 /// Appends plain points to a list through `ADDCMP`, as one `append_thinned` for each would.
 void append_thinned(PointList& points, std::span<const Point> run, ThinningWindow& window, float tolerance);
