@@ -134,18 +134,20 @@ Chains chain_of(const std::vector<Vector>& probes, Vector offset = {}) {
 /// Every segment of `loose` against the whole of `firm`, then against each stretch of it, one call at a time.
 void expect_same_breaks(const Chains& loose, const Chains& firm, bool doubtful_before) {
     const int last = firm.chains.back().last;
-    const auto ranges = {std::pair{0, last}, std::pair{0, 1}, std::pair{last - 1, last}, std::pair{1, last - 1}};
+    const auto ranges = {std::pair{0, last},     std::pair{0, 1},           std::pair{last - 1, last},
+                         std::pair{1, last - 1}, std::pair{last / 2, last}, std::pair{3, last}};
     for (int segment = 0; segment < loose.chains.back().last; ++segment) {
         for (const auto& [first, end] : ranges) {
             if (first >= end) continue;
-            Crossings got;
             Crossings wanted;
-            got.reset(1e-3);
             wanted.reset(1e-3);
-            got.doubtful = wanted.doubtful = doubtful_before;
-            BRKSEG(loose, segment, firm, first, end, got);
+            wanted.doubtful = doubtful_before;
             plain_BRKSEG(loose, segment, firm, first, end, wanted);
             SCOPED_TRACE(testing::Message() << "segment " << segment << " of " << first << " to " << end);
+            Crossings got;
+            got.reset(1e-3);
+            got.doubtful = doubtful_before;
+            BRKSEG(loose, segment, firm, first, end, got);
             expect_same(got, wanted);
         }
     }
@@ -162,6 +164,19 @@ TEST(Breaks, ASegmentFindsTheSameCrossingsAndDoubtsAsThePlainSearch) {
         {{0, 0}, {2, hair}, {4, 0}, {4, -hair}, {2, 2}, {0, -tiny}},         // slivers
         {{-1e6, -1e6}, {1e6, -1e6 + 1e-9}, {1e6, 1e6}, {-1e6, 1e6 - 1e-9}},  // far and nearly square
         {{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {4, 2}, {0, 2}},            // teeth
+        {{0, 0},
+         {0.5, 1},
+         {1, 0},
+         {1.5, 1},
+         {2, 0},
+         {2.5, 1},
+         {3, 0},
+         {3.5, 1},
+         {4, 0},
+         {4, 2},
+         {2, 2 + hair},
+         {0, 2}},                                                                 // more teeth than a group
+        {{0, 0}, {4, 0}, {4, std::numeric_limits<double>::quiet_NaN()}, {0, 4}},  // a height that is no number
     };
     const std::vector<std::pair<Vector, Vector>> segments = {
         {{-1, 1}, {5, 1}},   {{-1, 0}, {5, 0}},     {{2, -1}, {2, 5}},      {{1, 0}, {1, 1}},
@@ -187,6 +202,56 @@ TEST(Breaks, ChainsOnAGridFindTheSameCrossingsAndDoubtsAsThePlainSearch) {
         for (const oracle::Spot spot : random.any_shape(16)) other.push_back({spot.x + 2, spot.y - 1});
         SCOPED_TRACE(round);
         expect_same_breaks(chain_of(walked), chain_of(other), false);
+    }
+}
+
+/// Every pair of runs that meet, eight of the firm ones at a time as the search pairs them, and every segment whose
+/// own bounds meet the firm run's, one at a time.
+void plain_break_at_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {
+    constexpr std::size_t kRunsPerGroup = 8;
+    for (std::size_t begin = 0; begin < firm.runs.size(); begin += kRunsPerGroup) {
+        for (const CornerRun& own : loose.runs) {
+            for (std::size_t index = begin; index < std::min(begin + kRunsPerGroup, firm.runs.size()); ++index) {
+                const CornerRun& other = firm.runs[index];
+                if (!own.bounds.meets(other.bounds)) continue;
+                for (int segment = own.first; segment < own.last; ++segment) {
+                    Bounds bounds{loose.corners[segment].probe, loose.corners[segment].probe};
+                    bounds.take(loose.corners[segment + 1].probe);
+                    if (bounds.meets(other.bounds)) {
+                        plain_BRKSEG(loose, segment, firm, other.first, other.last, crossings);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Runs in groups, segments against a run's bounds several at a time, corners read past the end of a list: none of it
+// may change what is found or the order in which it is.
+TEST(Breaks, ChainsCrossAsEverySegmentSearchedOneByOne) {
+    oracle::Random random(23);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<Vector> walked;
+        std::vector<Vector> other;
+        for (const oracle::Spot spot : random.any_shape(16)) walked.push_back({spot.x, spot.y});
+        for (const oracle::Spot spot : random.any_shape(12)) other.push_back({spot.x + 1, spot.y - 1});
+        if (round % 5 == 4) walked[round % walked.size()].y = std::numeric_limits<double>::quiet_NaN();
+        Chains built = chain_of(walked);
+        const std::vector<Vector> more = {{0.5, 0.5}, {3, 0.25}, {1.5, 4}};
+        for (const Vector corner : more) built.corners.push_back({corner, corner});
+        built.close_chain();
+        const Chains& loose = built;
+        const Chains firm = chain_of(other);
+        SCOPED_TRACE(round);
+        for (const auto& [own, others] : {std::pair{&loose, &firm}, std::pair{&firm, &loose}}) {
+            Crossings got;
+            Crossings wanted;
+            got.reset(1e-3);
+            wanted.reset(1e-3);
+            break_at_crossings(*own, *others, got);
+            plain_break_at_crossings(*own, *others, wanted);
+            expect_same(got, wanted);
+        }
     }
 }
 
