@@ -304,9 +304,22 @@ std::vector<std::uint64_t> chord_terms_by(Form form, const std::vector<Vertex>& 
     return all;
 }
 
+/// The same bits, with every no number made one: where two meet in an operation, the one that the result takes after
+/// depends on how the compiler laid the operations out, in this file as in the measures.
+std::vector<std::uint64_t> no_numbers_alike(std::vector<std::uint64_t> all) {
+    constexpr std::uint64_t kMagnitude = 0x7fffffffffffffff;
+    constexpr std::uint64_t kInfinity = 0x7ff0000000000000;
+    for (std::uint64_t& bits : all) {
+        if ((bits & kMagnitude) > kInfinity) bits = kInfinity + 1;
+    }
+    return all;
+}
+
 // Both forms of the chord terms, the plain one and the wide one where this machine runs it, give every term to the
 // bit as one chord at a time does: for runs of every length about the width of the registers, with zeros of either
-// sign, values too small for full precision, huge, infinite and no numbers among the points and the origin.
+// sign, values too small for full precision, huge, infinite and no numbers among the points and the origin. Which no
+// number a term comes out as is only asked of the wide form, which must give the bits of the plain one, so that a
+// machine with the wider registers gives every term as one without.
 TEST(ChordTerms, BothFormsKeepTheTermsOfEachChordToTheBit) {
     oracle::Random random(23);
     for (int round = 0; round < 3000; ++round) {
@@ -319,11 +332,12 @@ TEST(ChordTerms, BothFormsKeepTheTermsOfEachChordToTheBit) {
         }
         const Point origin = random.chance(0.5) ? Point{} : Point{tricky_coordinate(random), tricky_coordinate(random)};
         const std::vector<std::uint64_t> expected = chord_terms_one_by_one(points, origin);
-        EXPECT_EQ(chord_terms_by(work_out_chord_terms_plain, points, origin), expected) << "round " << round;
-        EXPECT_EQ(chord_terms_by(work_out_chord_terms, points, origin), expected) << "round " << round;
+        const std::vector<std::uint64_t> plain = chord_terms_by(work_out_chord_terms_plain, points, origin);
+        EXPECT_EQ(no_numbers_alike(plain), no_numbers_alike(expected)) << "round " << round;
+        EXPECT_EQ(chord_terms_by(work_out_chord_terms, points, origin), plain) << "round " << round;
 #if KORVANE_WIDE_FORM
         if (wide_form_runs()) {
-            EXPECT_EQ(chord_terms_by(work_out_chord_terms_wide, points, origin), expected) << "round " << round;
+            EXPECT_EQ(chord_terms_by(work_out_chord_terms_wide, points, origin), plain) << "round " << round;
         }
 #endif
     }

@@ -1,6 +1,8 @@
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "cfiles.h"
@@ -259,7 +261,7 @@ std::vector<std::uint32_t> bits_of(const std::vector<Vertex>& list) {
 // Both forms of the shifted copy, the plain one and the wide one where this machine runs it, move each point as one
 // at a time does and keep its code, to the bit: with zeros of either sign, huge, infinite and no numbers in the points,
 // zeros of either sign, huge and infinite shifts, and where the points are copied within one list, overlapping either
-// way.
+// way. A shift that is no number is left to the plain form.
 TEST(ShiftedCopy, BothFormsMoveEachPointAsOneAtATime) {
     oracle::Random random(31);
     using Form = void (*)(const Vertex*, int, Point, Vertex*);
@@ -291,6 +293,14 @@ TEST(ShiftedCopy, BothFormsMoveEachPointAsOneAtATime) {
             form(copied.data() + from, count, shift, copied.data() + to);
             EXPECT_EQ(bits_of(copied), bits_of(expected)) << "round " << round << ", from " << from << " to " << to;
         }
+        // With such a shift, a machine with the wider registers still gives the bits of one without.
+        const Point odd_shift = {random.chance(0.5) ? std::numeric_limits<float>::quiet_NaN() : number(),
+                                 std::bit_cast<float>(0xffc54321u)};
+        std::vector<Vertex> plain = list;
+        copy_shifted_plain(plain.data() + from, count, odd_shift, plain.data() + to);
+        std::vector<Vertex> copied = list;
+        copy_shifted(copied.data() + from, count, odd_shift, copied.data() + to);
+        EXPECT_EQ(bits_of(copied), bits_of(plain)) << "round " << round << ", from " << from << " to " << to;
     }
 }
 
