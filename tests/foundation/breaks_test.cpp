@@ -124,6 +124,13 @@ void expect_same(const Crossings& got, const Crossings& wanted) {
 }
 
 /// A chain whose probes stand a little off its real corners, as an inset's do.
+/// The corners of a random shape of the given size, moved by `shift`.
+std::vector<Vector> random_corners(oracle::Random& random, double size, Vector shift) {
+    std::vector<Vector> corners;
+    for (const oracle::Spot spot : random.any_shape(size)) corners.push_back(Vector{spot.x, spot.y} + shift);
+    return corners;
+}
+
 Chains chain_of(const std::vector<Vector>& probes, Vector offset = {}) {
     Chains chains;
     for (const Vector probe : probes) chains.corners.push_back({probe + offset, probe});
@@ -196,10 +203,8 @@ TEST(Breaks, ASegmentFindsTheSameCrossingsAndDoubtsAsThePlainSearch) {
 TEST(Breaks, ChainsOnAGridFindTheSameCrossingsAndDoubtsAsThePlainSearch) {
     oracle::Random random(11);
     for (int round = 0; round < 40; ++round) {
-        std::vector<Vector> walked;
-        std::vector<Vector> other;
-        for (const oracle::Spot spot : random.any_shape(16)) walked.push_back({spot.x, spot.y});
-        for (const oracle::Spot spot : random.any_shape(16)) other.push_back({spot.x + 2, spot.y - 1});
+        const std::vector<Vector> walked = random_corners(random, 16, {});
+        const std::vector<Vector> other = random_corners(random, 16, {2, -1});
         SCOPED_TRACE(round);
         expect_same_breaks(chain_of(walked), chain_of(other), false);
     }
@@ -231,10 +236,8 @@ void plain_break_at_crossings(const Chains& loose, const Chains& firm, Crossings
 TEST(Breaks, ChainsCrossAsEverySegmentSearchedOneByOne) {
     oracle::Random random(23);
     for (int round = 0; round < 60; ++round) {
-        std::vector<Vector> walked;
-        std::vector<Vector> other;
-        for (const oracle::Spot spot : random.any_shape(16)) walked.push_back({spot.x, spot.y});
-        for (const oracle::Spot spot : random.any_shape(12)) other.push_back({spot.x + 1, spot.y - 1});
+        std::vector<Vector> walked = random_corners(random, 16, {});
+        const std::vector<Vector> other = random_corners(random, 12, {1, -1});
         if (round % 5 == 4) walked[round % walked.size()].y = std::numeric_limits<double>::quiet_NaN();
         Chains built = chain_of(walked);
         const std::vector<Vector> more = {{0.5, 0.5}, {3, 0.25}, {1.5, 4}};

@@ -202,25 +202,8 @@ Candidate score_piece(const Scoring& scoring, Point start, Point end) {
     return {start, kForbiddenCost};
 }
 
-// The length scoring, the frame and the outcome at each position worked out afresh.
-
-struct Outcome {
-    Point position;
-    Box box;
-    Point secondary;
-};
-
-float shared_length(float max_a, float min_a, float max_b, float min_b) {
-    const float length = std::min(max_a, max_b) - std::max(min_a, min_b);
-    return length < const_.TOL ? 0 : length;
-}
-
-float covered_share(const Box& part, const Box& used, float part_box_area) {
-    if (part_box_area < const_.TOL) return 1;
-    const float covered = shared_length(part.xmax, part.xmin, used.xmax, used.xmin) *
-                          shared_length(part.ymax, part.ymin, used.ymax, used.ymin);
-    return std::min(covered / part_box_area, 1.0f);
-}
+// The length scoring, the outcome at each position worked out afresh; the frame, the covered share, the cost and the
+// choice between two outcomes are the engine's own, which the lean form does not change.
 
 Point combined_centroid(const LengthFrame& frame, Point part_centroid) {
     const float weight = frame.placed_weight + frame.part_weight;
@@ -240,22 +223,6 @@ Outcome outcome_at(const LengthFrame& frame, Point position) {
                         magnitudes(frame.centre - frame.corner.of(frame.used));
     const float blend = 0.1f * covered_share(part, frame.used, frame.part_box.length() * frame.part_box.width());
     return {position, box, remoteness * blend + drift * (1 - blend)};
-}
-
-float cost_of(Point growth, Point secondary, Point part) {
-    return part.x * (growth.x / part.x + 0.2f * growth.y / part.y -
-                     0.1f * (0.5f * secondary.y + secondary.x) / (0.5f * part.y + part.x));
-}
-
-bool second_wins(const Outcome& first, const Outcome& second, float tie) {
-    if (!EQUALT(first.box.length(), second.box.length(), tie)) return second.box.length() <= first.box.length();
-    if (std::abs(first.position.x - second.position.x) >= const_.TOL) return second.secondary.x < first.secondary.x;
-    return second.secondary.y < first.secondary.y;
-}
-
-std::optional<Point> point_at(const Segment& segment, float x) {
-    const std::optional<float> y = GETVAL(segment, x);
-    return y ? std::optional(Point{x, *y}) : std::nullopt;
 }
 
 Candidate better_of(const LengthFrame& frame, Point first, Point second) {
@@ -279,43 +246,6 @@ Candidate score_length(const LengthFrame& frame, const Segment& segment) {
 }
 
 // The dispatch.
-
-Box used_box(const Scoring& scoring) {
-    if (!scoring.empty_nest) return scoring.reference;
-    const int corner = cfiles.SEQDEF >= kEveryStartCorner ? kStartBottomLeft : cfiles.SEQDEF;
-    return Box::at(CONER(corner).of(scoring.reference));
-}
-
-LengthFrame frame_of(const Scoring& scoring) {
-    const float part_size = std::max(scoring.part_box.length(), scoring.part_box.width());
-    return {.reference = scoring.reference,
-            .used = used_box(scoring),
-            .centre = scoring.centre,
-            .placed_weight = scoring.placed_weight,
-            .part_box = scoring.part_box,
-            .part_centroid = scoring.part_centroid,
-            .part_weight = scoring.part_weight,
-            .corner = CONER(scoring.corner),
-            .tie = scoring.first ? const_.TOL : 10 * const_.TOL * part_size,
-            .x_is_main = scoring.method == kShortInX};
-}
-
-LengthFrame transposed(const LengthFrame& frame) {
-    return {.reference = korvane::transposed(frame.reference),
-            .used = korvane::transposed(frame.used),
-            .centre = korvane::transposed(frame.centre),
-            .placed_weight = frame.placed_weight,
-            .part_box = korvane::transposed(frame.part_box),
-            .part_centroid = korvane::transposed(frame.part_centroid),
-            .part_weight = frame.part_weight,
-            .corner = {frame.corner.top, frame.corner.right},
-            .tie = frame.tie,
-            .x_is_main = !frame.x_is_main};
-}
-
-Candidate transposed(const Candidate& candidate) {
-    return {korvane::transposed(candidate.position), candidate.cost, korvane::transposed(candidate.secondary)};
-}
 
 bool wins(const Candidate& rival, const Candidate& best, float tie) {
     if (!EQUALT(rival.cost, best.cost, tie)) return rival.cost < best.cost;

@@ -112,10 +112,21 @@ void expect_same_loops(PointStore& restored, PointStore& fresh) {
     }
 }
 
+/// A unit on which no file is open: with the shape-save file moved there, every lookup misses.
+constexpr int kUnusedUnit = 77;
+
+/// A frame with the bracket's outline as its hole, the wedge and the bracket, started on a plate.
+void start_frame_wedge_and_bracket(Placing& placing) {
+    placing.add_part({oracle::rectangle(400, 400, -50, -50), {oracle::reversed(kBracket.outer)}});
+    placing.add_part(kWedge);
+    placing.add_part(kBracket);
+    placing.job.add_plate("STOCK", 3000, 1500);
+    placing.start();
+}
+
 /// Runs the request into `boltwo` and again, with the shape-save file out of reach, into `bolfor`. True for a cache
 /// hit.
 bool served_as_if_fresh(const Job& job, const OutlineRequest& request) {
-    constexpr int kUnusedUnit = 77;
     const int hits = cache_hits(job);
     INTSHP(boltwo);
     SH2PRT(request, boltwo);
@@ -133,11 +144,7 @@ bool served_as_if_fresh(const Job& job, const OutlineRequest& request) {
 
 TEST(SpacingOutline, ACachedOutlineEqualsAFreshOneHoweverThePairIsTurnedOrMirrored) {
     Placing placing;
-    placing.add_part({oracle::rectangle(400, 400, -50, -50), {oracle::reversed(kBracket.outer)}});
-    placing.add_part(kWedge);
-    placing.add_part(kBracket);
-    placing.job.add_plate("STOCK", 3000, 1500);
-    placing.start();
+    start_frame_wedge_and_bracket(placing);
     diagno.DBGLVL = 1;
 
     oracle::Random random(11);
@@ -277,13 +284,8 @@ void expect_same_bits(PointStore& one, PointStore& other) {
 }
 
 TEST(SpacingOutline, AnOutlineBuiltWhereItsObjectLiesIsTheOneAtTheOriginCopiedThereAndBack) {
-    constexpr int kUnusedUnit = 77;
     Placing placing;
-    placing.add_part({oracle::rectangle(400, 400, -50, -50), {oracle::reversed(kBracket.outer)}});
-    placing.add_part(kWedge);
-    placing.add_part(kBracket);
-    placing.job.add_plate("STOCK", 3000, 1500);
-    placing.start();
+    start_frame_wedge_and_bracket(placing);
     const int pair_unit = std::exchange(mpsave.MUNIT, kUnusedUnit);
 
     struct Case {

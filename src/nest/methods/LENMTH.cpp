@@ -12,7 +12,8 @@ float shared_length(float max_a, float min_a, float max_b, float min_b) {
     return length < const_.TOL ? 0 : length;
 }
 
-/// How much of the part's box lies within the used box, from 0 to 1.
+}  // namespace
+
 float covered_share(const Box& part, const Box& used, float part_box_area) {
     if (part_box_area < const_.TOL) return 1;
     const float covered = shared_length(part.xmax, part.xmin, used.xmax, used.xmin) *
@@ -20,9 +21,6 @@ float covered_share(const Box& part, const Box& used, float part_box_area) {
     return std::min(covered / part_box_area, 1.0f);
 }
 
-Point magnitudes(Point vector) { return {std::abs(vector.x), std::abs(vector.y)}; }
-
-/// The cost with x as the main axis.
 float cost_of(Point growth, Point secondary, Point part) {
     return part.x * (growth.x / part.x + 0.2f * growth.y / part.y -
                      0.1f * (0.5f * secondary.y + secondary.x) / (0.5f * part.y + part.x));
@@ -38,6 +36,10 @@ std::optional<Point> point_at(const Segment& segment, float x) {
     const std::optional<float> y = GETVAL(segment, x);
     return y ? std::optional(Point{x, *y}) : std::nullopt;
 }
+
+namespace {
+
+Point magnitudes(Point vector) { return {std::abs(vector.x), std::abs(vector.y)}; }
 
 bool lies_in_sweep(const Segment& arc, Point point) {
     return coincide(point, arc.start) || coincide(point, arc.end) ||

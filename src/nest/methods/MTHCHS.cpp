@@ -14,6 +14,8 @@ Box used_box(const Scoring& scoring) {
     return Box::at(CONER(corner).of(scoring.reference));
 }
 
+}  // namespace
+
 LengthFrame frame_of(const Scoring& scoring) {
     const float part_size = std::max(scoring.part_box.length(), scoring.part_box.width());
     return {.reference = scoring.reference,
@@ -44,6 +46,8 @@ LengthFrame transposed(const LengthFrame& frame) {
 Candidate transposed(const Candidate& candidate) {
     return {transposed(candidate.position), candidate.cost, transposed(candidate.secondary)};
 }
+
+namespace {
 
 bool wins(const Candidate& rival, const Candidate& best, float tie) {
     if (!EQUALT(rival.cost, best.cost, tie)) return rival.cost < best.cost;

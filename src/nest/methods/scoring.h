@@ -58,6 +58,13 @@ struct LengthFrame {
     bool x_is_main;  ///< growth along x is the main term of the cost
 };
 
+/// The length methods' frame of a window, along x.
+LengthFrame frame_of(const Scoring& scoring);
+
+/// The same frame, and a candidate found in it, with x and y swapped.
+LengthFrame transposed(const LengthFrame& frame);
+Candidate transposed(const Candidate& candidate);
+
 /// The best of a segment's ends and of the positions on it where the part is flush with a side of the reference box.
 Candidate LENMTH(const LengthFrame& frame, const Segment& segment);
 
@@ -70,6 +77,18 @@ struct Outcome {
     Box box;
     Point secondary;
 };
+
+/// How much of the part's box lies within the used box, from 0 to 1.
+float covered_share(const Box& part, const Box& used, float part_box_area);
+
+/// The cost of the length methods, with x as the main axis.
+float cost_of(Point growth, Point secondary, Point part);
+
+/// Whether the second outcome is the better one; lengths within `tie` are equal.
+bool second_wins(const Outcome& first, const Outcome& second, float tie);
+
+/// The point of a segment at `x`, where it has one.
+std::optional<Point> point_at(const Segment& segment, float x);
 
 /// The length scoring in one frame: what stays the same from position to position, and the outcomes at the ends of
 /// the last segment scored.
