@@ -280,14 +280,7 @@ void score_segment(const Scoring& scoring, const Segment& segment, Candidate& be
 
 Candidate best_in_window(const Scoring& scoring, int window) {
     Candidate best;
-    for (int number = plclis.WNSTRT[window - 1]; number < plclis.WNSTRT[window]; ++number) {
-        const PointView piece = plclis.piece(number);
-        for (int index = 1; index < piece.size(); ++index) {
-            const bool starts_segment = piece[index].code == kPlainVertex || piece[index].code == kGapVertex;
-            if (!starts_segment || piece[index + 1].code == kGapVertex) continue;
-            score_segment(scoring, segment_at(piece, index), best);
-        }
-    }
+    for_each_window_segment(window, [&](const Segment& segment) { score_segment(scoring, segment, best); });
     return best;
 }
 

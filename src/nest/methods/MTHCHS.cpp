@@ -111,17 +111,11 @@ void MTHCHS(const Scoring& scoring, const Segment& segment, Candidate& best) {
 Candidate best_position(const Scoring& scoring, int window) {
     SegmentScoring segments(scoring);
     Candidate best;
-    for (int number = plclis.WNSTRT[window - 1]; number < plclis.WNSTRT[window]; ++number) {
-        const PointView piece = plclis.piece(number);
-        for (int index = 1; index < piece.size(); ++index) {
-            const bool starts_segment = piece[index].code == kPlainVertex || piece[index].code == kGapVertex;
-            if (!starts_segment || piece[index + 1].code == kGapVertex) continue;
-            const Segment segment = segment_at(piece, index);
-            trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
-            segments.score(segment, best);
-            trace("------------------BTRX,BTRY", best.position.x, best.position.y, best.cost, scoring.method);
-        }
-    }
+    for_each_window_segment(window, [&](const Segment& segment) {
+        trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
+        segments.score(segment, best);
+        trace("------------------BTRX,BTRY", best.position.x, best.position.y, best.cost, scoring.method);
+    });
     return best;
 }
 

@@ -8,6 +8,7 @@
 
 #include "nest/methods/methods.h"
 #include "platform/arrays.h"
+#include "plclis.h"
 
 namespace korvane {
 
@@ -57,6 +58,19 @@ struct LengthFrame {
     float tie;       ///< lengths and costs this close are equal
     bool x_is_main;  ///< growth along x is the main term of the cost
 };
+
+/// Calls `visit(const Segment&)` on each segment of a window's pieces in turn. A gap starts none.
+template <class Visit>
+void for_each_window_segment(int window, Visit&& visit) {
+    for (int number = plclis.WNSTRT[window - 1]; number < plclis.WNSTRT[window]; ++number) {
+        const PointView piece = plclis.piece(number);
+        for (int index = 1; index < piece.size(); ++index) {
+            const bool starts_segment = piece[index].code == kPlainVertex || piece[index].code == kGapVertex;
+            if (!starts_segment || piece[index + 1].code == kGapVertex) continue;
+            visit(segment_at(piece, index));
+        }
+    }
+}
 
 /// The length methods' frame of a window, along x.
 LengthFrame frame_of(const Scoring& scoring);
