@@ -246,6 +246,7 @@ TEST_F(PairOutline, AReadiedStraightContourSweepsAsItsEdgesOneByOne) {
 
 TEST_F(PairOutline, AContourMetAgainIsReadiedToTheBitAsTheFirstTime) {
     std::vector<PointList> contours = awkward_contours(random);
+    contours.push_back({{0, 0}, {0, 2}, {3, 2}, {3, 0}, {0, 0}});                              // already as readied
     contours.push_back(oracle::closed_list<PointList>(Ring{{0, 0}, {6, 4}, {6, 0}, {0, 5}}));  // falls back to its box
     contours.push_back({{0, 0}, {0, 3}, {1, 3}, {3, 3, -1}, {5, 3}, {6, 3}, {6, 1.5f, 1}, {6, 0}, {0, 0}});
     contours.push_back({{0, 0}, {0, 3}, {1, 3}, {3, 3, 1}, {5, 3}, {6, 3}, {6, 1.5f, 1}, {6, 0}, {0, 0}});

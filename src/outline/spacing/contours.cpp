@@ -226,8 +226,16 @@ private:
     static std::span<const Vector> items_of(const std::vector<Vector>& path) { return path; }
     static bool is_none(const std::optional<PointList>& points) { return !points; }
     static bool is_none(const std::vector<Vector>&) { return false; }
+    /// Whether the answer is the contour itself, to the bit, as a contour that needs no readying is.
+    static bool is_the_contour(const std::optional<PointList>& points, PointView contour) {
+        return points && points->size() == contour.size() &&
+               (contour.size() == 0 || std::memcmp(points->data(), contour.data(),
+                                                   static_cast<std::size_t>(contour.size()) * sizeof(Vertex)) == 0);
+    }
+    static bool is_the_contour(const std::vector<Vector>&, PointView) { return false; }
 
-    /// One answer, with the contour that it is for, in a single block: the answer's items, then the contour's bytes.
+    /// One answer, with the contour that it is for, in a single block: the answer's items, unless it is the contour,
+    /// then the contour's bytes.
     class Entry {
     public:
         Entry(std::uint64_t key, PointView contour, const Words& words, const Words& tolerances, const Answer& answer,
@@ -237,8 +245,10 @@ private:
               tolerances_(packed(tolerances)),
               fallbacks_(fallbacks),
               contour_size_(contour.size()),
-              answer_size_(is_none(answer) ? kNoAnswer : size_of(answer)) {
-            const std::span<const Item> items = items_of(answer);
+              answer_size_(is_none(answer)                   ? kNoAnswer
+                           : is_the_contour(answer, contour) ? kTheContour
+                                                             : size_of(answer)) {
+            const std::span<const Item> items = answer_size_ < 0 ? std::span<const Item>() : items_of(answer);
             const std::size_t contour_bytes = static_cast<std::size_t>(contour_size_) * sizeof(Vertex);
             items_ = std::make_unique_for_overwrite<Item[]>(items.size() +
                                                             (contour_bytes + sizeof(Item) - 1) / sizeof(Item));
@@ -265,23 +275,24 @@ private:
             } else {
                 if (answer_size_ == kNoAnswer) return std::nullopt;
                 PointList points;
-                points.append(first, first + answer_size_);
+                points.append(first, first + (answer_size_ == kTheContour ? contour_size_ : answer_size_));
                 return points;
             }
         }
 
     private:
         static constexpr std::int32_t kNoAnswer = -1;
+        static constexpr std::int32_t kTheContour = -2;
 
         static std::uint64_t packed(const Words& tolerances) { return tolerances[0] << 32 | tolerances[1]; }
-        std::size_t answer_items() const { return answer_size_ == kNoAnswer ? 0 : answer_size_; }
+        std::size_t answer_items() const { return answer_size_ < 0 ? 0 : answer_size_; }
 
         std::uint64_t key_;
         Words words_;
         std::uint64_t tolerances_;
         std::int64_t fallbacks_;
         std::int32_t contour_size_;
-        std::int32_t answer_size_;  ///< items, or `kNoAnswer`
+        std::int32_t answer_size_;  ///< items, or `kNoAnswer` or `kTheContour`
         std::unique_ptr<Item[]> items_;
     };
 
