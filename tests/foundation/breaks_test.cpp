@@ -304,8 +304,8 @@ TEST(Breaks, StretchesBoundTheirCornersTightly) {
         EXPECT_EQ(run.bounds.low.y, tight.low.y);
         EXPECT_EQ(run.bounds.high.x, tight.high.x);
         EXPECT_EQ(run.bounds.high.y, tight.high.y);
-        EXPECT_EQ(chains.stretches[index].low.x, tight.low.x);
-        EXPECT_EQ(chains.stretches[index].high.y, tight.high.y);
+        EXPECT_EQ(chains.stretches[index].low, tight.low.y);
+        EXPECT_EQ(chains.stretches[index].high, tight.high.y);
     }
 }
 
