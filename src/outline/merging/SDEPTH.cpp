@@ -56,11 +56,13 @@ int parent_of(PointStore& store, const Loop& loop, std::span<const Container> co
 }  // namespace
 
 void SDEPTH(PointStore& store, int set, double tolerance) {
+    static std::vector<Loop> members;
     static std::vector<Container> containers;
     const LoopSet loops = store.set(set);
+    members.clear();
     containers.clear();
     for (int index = loops.first; index <= loops.last; ++index) {
-        const Loop loop = store.loop(index);
+        const Loop& loop = members.emplace_back(store.loop(index));
         if (std::isfinite(loop.area) && !is_exact_fit(loop, tolerance)) {
             containers.push_back({size_of(loop, tolerance), loop.area > 0, index, loop.box});
         }
@@ -69,8 +71,9 @@ void SDEPTH(PointStore& store, int set, double tolerance) {
         return a.size != b.size ? a.size > b.size : a.loop < b.loop;
     });
 
+    // Only a loop's own record changes on its turn, so the records read above stay those of the store.
     for (int index = loops.first; index <= loops.last; ++index) {
-        Loop loop = store.loop(index);
+        Loop& loop = members[index - loops.first];
         const int parent = parent_of(store, loop, containers, tolerance);
         const int position = parent == 0 ? 0 : parent - loops.first + 1;
         if (position == loop.parent) continue;
