@@ -53,12 +53,25 @@ int parent_of(PointStore& store, const Loop& loop, std::span<const Container> co
     return 0;
 }
 
+/// Gives the only loop of a set no parent, and returns true; unless its size is no number, which the search of a whole
+/// set takes as it comes (the loop is not known there to be smaller than itself).
+bool settle_lone_loop(PointStore& store, int index, double tolerance) {
+    Loop loop = store.loop(index);
+    if (std::isnan(size_of(loop, tolerance))) return false;
+    if (loop.parent != 0) {
+        loop.parent = 0;
+        store.set_loop(index, loop);
+    }
+    return true;
+}
+
 }  // namespace
 
 void SDEPTH(PointStore& store, int set, double tolerance) {
     static std::vector<Loop> members;
     static std::vector<Container> containers;
     const LoopSet loops = store.set(set);
+    if (loops.size() == 1 && settle_lone_loop(store, loops.first, tolerance)) return;
     members.clear();
     containers.clear();
     for (int index = loops.first; index <= loops.last; ++index) {
