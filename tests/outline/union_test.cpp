@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "foundation/geometry/measures/measures.h"
 #include "outline/merging/loops.h"
@@ -129,6 +133,92 @@ TEST_F(Union, NestedLoopsFindTheirParentsAndOnlyTrueBoundariesSurvive) {
     EXPECT_THAT(parents(), ElementsAre(3, 0, 4, 2, 2));
     EXPECT_FALSE(OFFBAD(boltwo, 1, false, 0, const_.TOL / 4));
     EXPECT_THAT(parents(), ElementsAre(kDroppedLoop, 0, 3, 1, kDroppedLoop));
+}
+
+// A free loop in the store's second set, whose inner point is moved about a clockwise square's box: the sides of the
+// box count as within it, a side or a point that is no number holds nothing. The parents found before are stale, and
+// only they change.
+TEST_F(Union, AnInnerPointOnTheSideOfABoxLiesWithinItAndNoNumberLiesNowhere) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float below = std::nextafter(0.0F, -1.0F);
+    const float above = std::nextafter(4.0F, 5.0F);
+    const Box square{4, 4, 0, 0};
+    struct Case {
+        Point inner_point;
+        Box box;
+        int parent;
+    };
+    const std::vector<Case> cases{
+        {{0, 2}, square, 1},         {{4, 2}, square, 1},         {{2, 0}, square, 1},
+        {{2, 4}, square, 1},         {{below, 2}, square, 0},     {{above, 2}, square, 0},
+        {{2, below}, square, 0},     {{2, above}, square, 0},     {{nan, 2}, square, 0},
+        {{2, nan}, square, 0},       {{2, 2}, {nan, 4, 0, 0}, 0}, {{2, 2}, {4, nan, 0, 0}, 0},
+        {{2, 2}, {4, 4, nan, 0}, 0}, {{2, 2}, {4, 4, 0, nan}, 0},
+    };
+    for (int index = 0; index < static_cast<int>(cases.size()); ++index) {
+        const Case& tried = cases[index];
+        fill(boltwo, {rectangle(1, 1, 9, 9)});
+        boltwo.begin_set();
+        for (const Ring& ring : {rectangle(4, 4), oracle::reversed(rectangle(1, 1, 1, 1))}) {
+            const auto points = oracle::closed_list<PointList>(ring);
+            const ShapeMeasures measures = CALSHP(points);
+            boltwo.append_loop({measures.area, measures.length, measures.box, measures.centroid, {}, 2}, points);
+        }
+        Loop outer = boltwo.loop(2);
+        outer.box = tried.box;
+        boltwo.set_loop(2, outer);
+        Loop free = boltwo.loop(3);
+        free.inner_point = tried.inner_point;
+        boltwo.set_loop(3, free);
+
+        SDEPTH(boltwo, 2, const_.TOL / 4);
+        EXPECT_EQ(boltwo.loop(2).parent, 0) << index;
+        EXPECT_EQ(boltwo.loop(3).parent, tried.parent) << index;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(boltwo.loop(3).inner_point),
+                  std::bit_cast<std::uint64_t>(tried.inner_point))
+            << index;
+    }
+}
+
+// Squares about one centre, of both directions and given out of order, each the parent of the next smaller; a lone
+// one has none. A free loop apart whose perimeter is no number makes the containers' sizes unfit to be ordered: the
+// others keep their parents all the same. The parents found before are stale.
+TEST_F(Union, EachOfManyNestedSquaresHasTheNextLargerAsItsParent) {
+    for (const int count : {1, 3, 6, 14, 40}) {
+        for (const bool odd_one : {false, true}) {
+            std::vector<int> order;  // the square at each position, from the smallest
+            for (int position = 0; position < count; ++position) order.push_back(position * 11 % count);
+            std::vector<Ring> rings;
+            for (const int square : order) {
+                const double half = square + 1;
+                const Ring ring = rectangle(2 * half, 2 * half, -half, -half);
+                rings.push_back(square % 2 == 0 ? ring : oracle::reversed(ring));
+            }
+            fill(boltwo, rings);
+            if (odd_one) {
+                const auto points = oracle::closed_list<PointList>(oracle::reversed(rectangle(1, 1, 1000, 1000)));
+                const ShapeMeasures measures = CALSHP(points);
+                boltwo.append_loop({measures.area,
+                                    std::numeric_limits<float>::quiet_NaN(),
+                                    measures.box,
+                                    measures.centroid,
+                                    {1000.5F, 1000.5F}},
+                                   points);
+            }
+            for (int loop = 1; loop <= boltwo.loop_count(); ++loop) {
+                Loop stale = boltwo.loop(loop);
+                stale.parent = boltwo.loop_count() + 1;
+                boltwo.set_loop(loop, stale);
+            }
+
+            SDEPTH(boltwo, 1, const_.TOL / 4);
+            for (int position = 0; position < count; ++position) {
+                const auto next = std::find(order.begin(), order.end(), order[position] + 1);
+                const int parent = next == order.end() ? 0 : static_cast<int>(next - order.begin()) + 1;
+                EXPECT_EQ(boltwo.loop(position + 1).parent, parent) << count << odd_one << position;
+            }
+        }
+    }
 }
 
 TEST_F(Union, OutlinesLargerThanTheStoresWindowAreUnited) {

@@ -53,14 +53,29 @@ int parent_of(PointStore& store, const Loop& loop, std::span<const Container> co
     return 0;
 }
 
+/// Gives the only loop of a set no parent, and returns true; unless its size is no number, which the search of a whole
+/// set takes as it comes (the loop is not known there to be smaller than itself).
+bool settle_lone_loop(PointStore& store, int index, double tolerance) {
+    Loop loop = store.loop(index);
+    if (std::isnan(size_of(loop, tolerance))) return false;
+    if (loop.parent != 0) {
+        loop.parent = 0;
+        store.set_loop(index, loop);
+    }
+    return true;
+}
+
 }  // namespace
 
 void SDEPTH(PointStore& store, int set, double tolerance) {
+    static std::vector<Loop> members;
     static std::vector<Container> containers;
     const LoopSet loops = store.set(set);
+    if (loops.size() == 1 && settle_lone_loop(store, loops.first, tolerance)) return;
+    members.clear();
     containers.clear();
     for (int index = loops.first; index <= loops.last; ++index) {
-        const Loop loop = store.loop(index);
+        const Loop& loop = members.emplace_back(store.loop(index));
         if (std::isfinite(loop.area) && !is_exact_fit(loop, tolerance)) {
             containers.push_back({size_of(loop, tolerance), loop.area > 0, index, loop.box});
         }
@@ -69,8 +84,9 @@ void SDEPTH(PointStore& store, int set, double tolerance) {
         return a.size != b.size ? a.size > b.size : a.loop < b.loop;
     });
 
+    // Only a loop's own record changes on its turn, so the records read above stay those of the store.
     for (int index = loops.first; index <= loops.last; ++index) {
-        Loop loop = store.loop(index);
+        Loop& loop = members[index - loops.first];
         const int parent = parent_of(store, loop, containers, tolerance);
         const int position = parent == 0 ? 0 : parent - loops.first + 1;
         if (position == loop.parent) continue;
