@@ -4,6 +4,7 @@
 #include <span>
 
 #include "foundation/geometry/breaks/breaks.h"
+#include "foundation/geometry/breaks/pairs.h"
 
 namespace korvane {
 namespace {
@@ -11,23 +12,36 @@ namespace {
 constexpr int kSegmentsPerRun = 6;
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 
-/// The bounds of the probes of the corner at `from` and of the `segments` corners after it, taken as `Bounds::take`
-/// takes them, to the sign of a zero and past a probe that is no number. Notes in `unknown_height` whether a probe's
-/// height is not a number.
-Bounds probe_bounds(const Corner* from, int segments, bool& unknown_height) {
-    Vector low = from->probe;
-    Vector high = low;
-    bool unknown = std::isnan(low.y);
-    for (int next = 1; next <= segments; ++next) {
-        const Vector point = from[next].probe;
-        low.x = std::min(low.x, point.x);
-        low.y = std::min(low.y, point.y);
-        high.x = std::max(high.x, point.x);
-        high.y = std::max(high.y, point.y);
-        unknown |= std::isnan(point.y);
+/// Bounds held as two pairs, and taken in as `Bounds::take` takes them, to the sign of a zero and past a probe that is
+/// no number, x and y at once.
+struct PairBounds {
+    Pair low;
+    Pair high;
+
+    void take(Pair point) {
+        low = point < low ? point : low;     // std::min(low, point)
+        high = high < point ? point : high;  // std::max(high, point)
     }
-    unknown_height = unknown;
-    return {low, high};
+    void take(const PairBounds& other) {
+        low = other.low < low ? other.low : low;
+        high = high < other.high ? other.high : high;
+    }
+    Bounds bounds() const { return {{low[0], low[1]}, {high[0], high[1]}}; }
+};
+
+/// The bounds of the probes of the corner at `from` and of the `segments` corners after it. Notes in `unknown_height`
+/// whether a probe's height is not a number.
+PairBounds probe_bounds(const Corner* from, int segments, bool& unknown_height) {
+    const Pair first = pair_of(from->probe);
+    PairBounds bounds{first, first};
+    PairMask unknown = first != first;
+    for (int next = 1; next <= segments; ++next) {
+        const Pair point = pair_of(from[next].probe);
+        bounds.take(point);
+        unknown |= point != point;
+    }
+    unknown_height = unknown[1] != 0;
+    return bounds;
 }
 
 }  // namespace
@@ -45,21 +59,22 @@ void Chains::close_chain(const Bounds& window) {
     corners.push_back(corners[first]);
 
     const Corner* const corner = corners.data();
-    Bounds whole{corner[first].probe, corner[first].probe};
+    PairBounds whole{pair_of(corner[first].probe), pair_of(corner[first].probe)};
     for (int start = first; start < last; start += kSegmentsPerRun) {
         const int end = std::min(start + kSegmentsPerRun, last);
         // A full stretch, as all but the last are, goes in a loop of known length.
         bool unknown_height = false;
-        const Bounds bounds = end - start == kSegmentsPerRun
-                                  ? probe_bounds(&corner[start], kSegmentsPerRun, unknown_height)
-                                  : probe_bounds(&corner[start], end - start, unknown_height);
-        whole.take(bounds);
+        const PairBounds pair_bounds = end - start == kSegmentsPerRun
+                                           ? probe_bounds(&corner[start], kSegmentsPerRun, unknown_height)
+                                           : probe_bounds(&corner[start], end - start, unknown_height);
+        whole.take(pair_bounds);
+        const Bounds bounds = pair_bounds.bounds();
         // The bounds pass over a height that is not a number, which a segment's test of its ends does not: such a
         // stretch must never seem to lie wholly above a probe.
         stretches.push_back(unknown_height ? Bounds{{bounds.low.x, kUnknown}, bounds.high} : bounds);
         if (bounds.meets(window)) runs.push_back({start, end, bounds});
     }
-    chains.push_back({first, last, whole});
+    chains.push_back({first, last, whole.bounds()});
 }
 
 void Chains::close_chain() {
