@@ -64,12 +64,26 @@ Vector meeting_point(std::span<const Corner, 2> firm, std::span<const Corner, 2>
     return start + along * (reach / length);
 }
 
-void BRKSEG(const Chains& loose, int segment, const Chains& firm, int first, int last, Crossings& crossings) {
+namespace {
+
+/// Records the crossing of the loose segment with the firm one that starts at corner `other`.
+[[gnu::noinline]] void record_crossing(const Chains& loose, int segment, const Chains& firm, int other,
+                                       double start_side, double end_side, double firm_fraction, Crossings& crossings) {
+    const int junction = static_cast<int>(crossings.junctions.size());
+    const int step = start_side > 0 ? 1 : -1;
+    crossings.loose.push_back({segment, start_side / (start_side - end_side), step, junction});
+    crossings.firm.push_back({other, firm_fraction, -step, junction});
+    crossings.junctions.push_back(
+        meeting_point(ends_of(firm, other), ends_of(loose, segment), firm_fraction, crossings.tolerance).rounded());
+}
+
+/// `BRKSEG` with the doubt flag held by the caller, so that a search over many segments keeps it in a register.
+[[gnu::always_inline]] inline void break_segment(const Chains& loose, int segment, const Chains& firm, int first,
+                                                 int last, bool& doubtful, Crossings& crossings) {
     const Vector start = loose.corners[segment].probe;
     const Vector end = loose.corners[segment + 1].probe;
     const Vector along = end - start;
-    const std::span<const Corner> corners = firm.corners;
-    bool doubtful = crossings.doubtful;
+    const Corner* const corners = firm.corners.data();
     double tail_side = Crossings::side_along(start, along, corners[first].probe, doubtful);
     bool tail_left = tail_side > 0;
     for (int other = first; other < last; ++other) {
@@ -81,43 +95,48 @@ void BRKSEG(const Chains& loose, int segment, const Chains& firm, int first, int
             const double start_side = Crossings::side_of(tail, head, start, doubtful);
             const double end_side = Crossings::side_of(tail, head, end, doubtful);
             if ((start_side > 0) != (end_side > 0) && !doubtful) {
-                const int junction = static_cast<int>(crossings.junctions.size());
-                const int step = start_side > 0 ? 1 : -1;
-                const double firm_fraction = tail_side / (tail_side - head_side);
-                crossings.loose.push_back({segment, start_side / (start_side - end_side), step, junction});
-                crossings.firm.push_back({other, firm_fraction, -step, junction});
-                crossings.junctions.push_back(
-                    meeting_point(ends_of(firm, other), ends_of(loose, segment), firm_fraction, crossings.tolerance)
-                        .rounded());
+                record_crossing(loose, segment, firm, other, start_side, end_side, tail_side / (tail_side - head_side),
+                                crossings);
             }
         }
         tail_side = head_side;
         tail_left = head_left;
     }
+}
+
+}  // namespace
+
+void BRKSEG(const Chains& loose, int segment, const Chains& firm, int first, int last, Crossings& crossings) {
+    bool doubtful = crossings.doubtful;
+    break_segment(loose, segment, firm, first, last, doubtful, crossings);
     crossings.doubtful = doubtful;
 }
 
 void break_at_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {
+    bool doubtful = crossings.doubtful;
     for_each_meeting(loose.runs, firm.runs, false, [&](const CornerRun& own, const CornerRun& other) {
         for (int segment = own.first; segment < own.last; ++segment) {
             if (!bounds_of(loose, segment).meets(other.bounds)) continue;
-            BRKSEG(loose, segment, firm, other.first, other.last, crossings);
+            break_segment(loose, segment, firm, other.first, other.last, doubtful, crossings);
         }
     });
+    crossings.doubtful = doubtful;
 }
 
 void break_at_self_crossings(const Chains& chain, Crossings& crossings) {
     const int closing_segment = chain.chains.front().last - 1;
+    bool doubtful = crossings.doubtful;
     for_each_meeting(chain.runs, chain.runs, true, [&](const CornerRun& own, const CornerRun& other) {
         for (int segment = own.first; segment < own.last; ++segment) {
             // Neighbours share a corner and cannot cross.
             const int first = std::max(other.first, segment + 2);
             const int last = segment == 0 ? std::min(other.last, closing_segment) : other.last;
             if (first < last && bounds_of(chain, segment).meets(other.bounds)) {
-                BRKSEG(chain, segment, chain, first, last, crossings);
+                break_segment(chain, segment, chain, first, last, doubtful, crossings);
             }
         }
     });
+    crossings.doubtful = doubtful;
     crossings.firm.insert(crossings.firm.end(), crossings.loose.begin(), crossings.loose.end());
     crossings.loose.clear();
 }
