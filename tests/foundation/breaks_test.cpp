@@ -184,6 +184,9 @@ TEST(Breaks, ASegmentFindsTheSameCrossingsAndDoubtsAsThePlainSearch) {
          {2, 2 + hair},
          {0, 2}},                                                                 // more teeth than a group
         {{0, 0}, {4, 0}, {4, std::numeric_limits<double>::quiet_NaN()}, {0, 4}},  // a height that is no number
+        // Across y = 1 and back, with corners on it: a crossing and a doubt next to each other, either first, at
+        // either place in a pair of corners tested together.
+        {{0, 0}, {0.5, 2}, {1, 1}, {1.5, 0}, {2, 2}, {2.5, 0}, {3, 1}, {3.5, 2}, {4, 1}, {4, 3}, {2, 3}, {0, 3}},
     };
     const std::vector<std::pair<Vector, Vector>> segments = {
         {{-1, 1}, {5, 1}},   {{-1, 0}, {5, 0}},     {{2, -1}, {2, 5}},      {{1, 0}, {1, 1}},

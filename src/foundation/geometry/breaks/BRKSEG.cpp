@@ -1,4 +1,5 @@
 #include "foundation/geometry/breaks/breaks.h"
+#include "foundation/geometry/breaks/pairs.h"
 
 namespace korvane {
 namespace {
@@ -77,7 +78,41 @@ namespace {
         meeting_point(ends_of(firm, other), ends_of(loose, segment), firm_fraction, crossings.tolerance).rounded());
 }
 
-/// `BRKSEG` with the doubt flag held by the caller, so that a search over many segments keeps it in a register.
+/// The side tests of two corners at once against one line, as `Crossings::side_along` makes them.
+struct PairedSides {
+    Pair start_x;
+    Pair start_y;
+    Pair along_x;
+    Pair along_y;
+
+    PairedSides(Vector start, Vector along)
+        : start_x{start.x, start.x}, start_y{start.y, start.y}, along_x{along.x, along.x}, along_y{along.y, along.y} {}
+
+    struct Sides {
+        Pair sides;
+        unsigned lefts;   ///< a bit for each corner left of the line
+        unsigned doubts;  ///< a bit for each corner whose side is in doubt
+    };
+
+    /// The sides of the corner at `corner` and of the one after it.
+    Sides test(const Corner* corner) const {
+        constexpr double kRoundingBound = 4e-16;
+        constexpr Pair kBound = {kRoundingBound, kRoundingBound};
+        const Pair first = pair_of(corner[0].probe);
+        const Pair second = pair_of(corner[1].probe);
+        const Pair x = __builtin_shufflevector(first, second, 0, 2);
+        const Pair y = __builtin_shufflevector(first, second, 1, 3);
+        const Pair left = along_x * (y - start_y);
+        const Pair right = along_y * (x - start_x);
+        const Pair side = left - right;
+        const PairMask proven = magnitude(side) > kBound * (magnitude(left) + magnitude(right));
+        return {side, lane_bits(side > Pair{0, 0}), lane_bits(proven) ^ 3U};
+    }
+};
+
+/// `BRKSEG` with the doubt flag held by the caller, so that a search over many segments keeps it in a register. The
+/// firm corners are tested two at a time; where neither changes side nor is in doubt, neither segment can cross.
+/// Otherwise each takes in its doubt in turn, so that a crossing is recorded or not as by a test of each corner alone.
 [[gnu::always_inline]] inline void break_segment(const Chains& loose, int segment, const Chains& firm, int first,
                                                  int last, bool& doubtful, Crossings& crossings) {
     const Vector start = loose.corners[segment].probe;
@@ -86,21 +121,44 @@ namespace {
     const Corner* const corners = firm.corners.data();
     double tail_side = Crossings::side_along(start, along, corners[first].probe, doubtful);
     bool tail_left = tail_side > 0;
-    for (int other = first; other < last; ++other) {
+    // The segment that starts at `other` goes from the side `tail_side` to `head_side` of the line.
+    const auto cross_at = [&](int other, double head_side) {
+        const Vector tail = corners[other].probe;
         const Vector head = corners[other + 1].probe;
-        const double head_side = Crossings::side_along(start, along, head, doubtful);
-        const bool head_left = head_side > 0;
-        if (head_left != tail_left) [[unlikely]] {
-            const Vector tail = corners[other].probe;
-            const double start_side = Crossings::side_of(tail, head, start, doubtful);
-            const double end_side = Crossings::side_of(tail, head, end, doubtful);
-            if ((start_side > 0) != (end_side > 0) && !doubtful) {
-                record_crossing(loose, segment, firm, other, start_side, end_side, tail_side / (tail_side - head_side),
-                                crossings);
-            }
+        const double start_side = Crossings::side_of(tail, head, start, doubtful);
+        const double end_side = Crossings::side_of(tail, head, end, doubtful);
+        if ((start_side > 0) != (end_side > 0) && !doubtful) {
+            record_crossing(loose, segment, firm, other, start_side, end_side, tail_side / (tail_side - head_side),
+                            crossings);
         }
-        tail_side = head_side;
-        tail_left = head_left;
+    };
+    const PairedSides paired(start, along);
+    // The lefts of two corners on the side of the tail, and the sides of the last two tested, the tail's second.
+    unsigned tail_lefts = tail_left ? 3U : 0U;
+    Pair tail_sides = {tail_side, tail_side};
+    int other = first;
+    for (; other + 2 <= last; other += 2) {
+        const PairedSides::Sides heads = paired.test(&corners[other + 1]);
+        if (heads.doubts == 0 && heads.lefts == tail_lefts) [[likely]] {
+            tail_sides = heads.sides;
+            continue;
+        }
+        tail_side = tail_sides[1];
+        for (int index = 0; index < 2; ++index) {
+            const double head_side = heads.sides[index];
+            const bool head_left = (heads.lefts >> index & 1U) != 0;
+            doubtful |= (heads.doubts >> index & 1U) != 0;
+            if (head_left != tail_left) cross_at(other + index, head_side);
+            tail_side = head_side;
+            tail_left = head_left;
+        }
+        tail_lefts = tail_left ? 3U : 0U;
+        tail_sides = heads.sides;
+    }
+    if (other < last) {
+        tail_side = tail_sides[1];
+        const double head_side = Crossings::side_along(start, along, corners[other + 1].probe, doubtful);
+        if ((head_side > 0) != tail_left) cross_at(other, head_side);
     }
 }
 

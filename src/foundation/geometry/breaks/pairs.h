@@ -18,4 +18,18 @@ inline Pair pair_of(Vector vector) {
     return pair;
 }
 
+inline Pair magnitude(Pair value) {
+    constexpr PairMask kMagnitude = {0x7FFF'FFFF'FFFF'FFFF, 0x7FFF'FFFF'FFFF'FFFF};
+    return reinterpret_cast<Pair>(reinterpret_cast<PairMask>(value) & kMagnitude);
+}
+
+/// Bit 0 where the first lane's test holds, bit 1 where the second's does.
+inline unsigned lane_bits(PairMask mask) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(__builtin_ia32_movmskpd(reinterpret_cast<Pair>(mask)));
+#else
+    return static_cast<unsigned>((mask[0] & 1) | (mask[1] & 2));
+#endif
+}
+
 }  // namespace korvane
