@@ -1,5 +1,6 @@
 #include "foundation/geometry/breaks/breaks.h"
 #include "foundation/geometry/breaks/pairs.h"
+#include "platform/wide.h"
 
 namespace korvane {
 namespace {
@@ -19,8 +20,8 @@ Bounds bounds_of(const Chains& chains, int segment) {
 /// Calls `visit(own, other)` for each pair of runs whose bounds meet. With `ahead_only` the two lists are one, and a
 /// run is paired only with itself and those after it.
 template <class Visit>
-void for_each_meeting(std::span<const CornerRun> own, std::span<const CornerRun> others, bool ahead_only,
-                      Visit&& visit) {
+[[gnu::always_inline]] inline void for_each_meeting(std::span<const CornerRun> own, std::span<const CornerRun> others,
+                                                    bool ahead_only, Visit&& visit) {
     for (std::size_t begin = 0; begin < others.size(); begin += kRunsPerGroup) {
         const std::size_t end = std::min(begin + kRunsPerGroup, others.size());
         Bounds group = others[begin].bounds;
@@ -170,7 +171,12 @@ void BRKSEG(const Chains& loose, int segment, const Chains& firm, int first, int
     crossings.doubtful = doubtful;
 }
 
-void break_at_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {
+namespace {
+
+/// The search of `break_at_crossings`, built once plain and once wide: each form its own, down to the visit of a pair
+/// of runs.
+template <bool kWide>
+[[gnu::always_inline]] inline void search_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {
     bool doubtful = crossings.doubtful;
     for_each_meeting(loose.runs, firm.runs, false, [&](const CornerRun& own, const CornerRun& other) {
         for (int segment = own.first; segment < own.last; ++segment) {
@@ -181,7 +187,9 @@ void break_at_crossings(const Chains& loose, const Chains& firm, Crossings& cros
     crossings.doubtful = doubtful;
 }
 
-void break_at_self_crossings(const Chains& chain, Crossings& crossings) {
+/// The search of `break_at_self_crossings`, built once plain and once wide.
+template <bool kWide>
+[[gnu::always_inline]] inline void search_self_crossings(const Chains& chain, Crossings& crossings) {
     const int closing_segment = chain.chains.front().last - 1;
     bool doubtful = crossings.doubtful;
     for_each_meeting(chain.runs, chain.runs, true, [&](const CornerRun& own, const CornerRun& other) {
@@ -195,6 +203,47 @@ void break_at_self_crossings(const Chains& chain, Crossings& crossings) {
         }
     });
     crossings.doubtful = doubtful;
+}
+
+void search_crossings_plain(const Chains& loose, const Chains& firm, Crossings& crossings) {
+    search_crossings<false>(loose, firm, crossings);
+}
+
+void search_self_crossings_plain(const Chains& chain, Crossings& crossings) {
+    search_self_crossings<false>(chain, crossings);
+}
+
+#if KORVANE_WIDE_FORM
+KORVANE_WIDE_TARGET void search_crossings_wide(const Chains& loose, const Chains& firm, Crossings& crossings) {
+    search_crossings<true>(loose, firm, crossings);
+}
+
+KORVANE_WIDE_TARGET void search_self_crossings_wide(const Chains& chain, Crossings& crossings) {
+    search_self_crossings<true>(chain, crossings);
+}
+#endif
+
+}  // namespace
+
+// The wide forms make the same tests on the same values; what a crossing records is worked out by `record_crossing`,
+// which is built plain alone.
+void break_at_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {
+#if KORVANE_WIDE_FORM
+    if (wide_form_runs()) return search_crossings_wide(loose, firm, crossings);
+#endif
+    search_crossings_plain(loose, firm, crossings);
+}
+
+void break_at_self_crossings(const Chains& chain, Crossings& crossings) {
+#if KORVANE_WIDE_FORM
+    if (wide_form_runs()) {
+        search_self_crossings_wide(chain, crossings);
+    } else {
+        search_self_crossings_plain(chain, crossings);
+    }
+#else
+    search_self_crossings_plain(chain, crossings);
+#endif
     crossings.firm.insert(crossings.firm.end(), crossings.loose.begin(), crossings.loose.end());
     crossings.loose.clear();
 }
