@@ -5,6 +5,7 @@
 
 #include "foundation/geometry/breaks/breaks.h"
 #include "foundation/geometry/breaks/pairs.h"
+#include "platform/wide.h"
 
 namespace korvane {
 namespace {
@@ -31,7 +32,7 @@ struct PairBounds {
 
 /// The bounds of the probes of the corner at `from` and of the `segments` corners after it. Notes in `unknown_height`
 /// whether a probe's height is not a number.
-PairBounds probe_bounds(const Corner* from, int segments, bool& unknown_height) {
+[[gnu::always_inline]] inline PairBounds probe_bounds(const Corner* from, int segments, bool& unknown_height) {
     const Pair first = pair_of(from->probe);
     PairBounds bounds{first, first};
     PairMask unknown = first != first;
@@ -43,6 +44,39 @@ PairBounds probe_bounds(const Corner* from, int segments, bool& unknown_height) 
     unknown_height = unknown[1] != 0;
     return bounds;
 }
+
+/// Bounds the stretches of the chain of the corners `first` to `last`, keeps those that meet `window` as runs, and
+/// gives the bounds of the whole; built once plain and once wide, each form its own.
+template <bool kWide>
+[[gnu::always_inline]] inline Bounds bound_stretches(Chains& chains, int first, int last, const Bounds& window) {
+    const Corner* const corner = chains.corners.data();
+    PairBounds whole{pair_of(corner[first].probe), pair_of(corner[first].probe)};
+    for (int start = first; start < last; start += kSegmentsPerRun) {
+        const int end = std::min(start + kSegmentsPerRun, last);
+        // A full stretch, as all but the last are, goes in a loop of known length.
+        bool unknown_height = false;
+        const PairBounds pair_bounds = end - start == kSegmentsPerRun
+                                           ? probe_bounds(&corner[start], kSegmentsPerRun, unknown_height)
+                                           : probe_bounds(&corner[start], end - start, unknown_height);
+        whole.take(pair_bounds);
+        const Bounds bounds = pair_bounds.bounds();
+        // The bounds pass over a height that is not a number, which a segment's test of its ends does not: such a
+        // stretch must never seem to lie wholly above a probe.
+        chains.stretches.push_back(unknown_height ? Bounds{{bounds.low.x, kUnknown}, bounds.high} : bounds);
+        if (bounds.meets(window)) chains.runs.push_back({start, end, bounds});
+    }
+    return whole.bounds();
+}
+
+Bounds bound_stretches_plain(Chains& chains, int first, int last, const Bounds& window) {
+    return bound_stretches<false>(chains, first, last, window);
+}
+
+#if KORVANE_WIDE_FORM
+KORVANE_WIDE_TARGET Bounds bound_stretches_wide(Chains& chains, int first, int last, const Bounds& window) {
+    return bound_stretches<true>(chains, first, last, window);
+}
+#endif
 
 }  // namespace
 
@@ -57,24 +91,13 @@ void Chains::close_chain(const Bounds& window) {
     const int first = chains.empty() ? 0 : chains.back().last + 1;
     const int last = static_cast<int>(corners.size());
     corners.push_back(corners[first]);
-
-    const Corner* const corner = corners.data();
-    PairBounds whole{pair_of(corner[first].probe), pair_of(corner[first].probe)};
-    for (int start = first; start < last; start += kSegmentsPerRun) {
-        const int end = std::min(start + kSegmentsPerRun, last);
-        // A full stretch, as all but the last are, goes in a loop of known length.
-        bool unknown_height = false;
-        const PairBounds pair_bounds = end - start == kSegmentsPerRun
-                                           ? probe_bounds(&corner[start], kSegmentsPerRun, unknown_height)
-                                           : probe_bounds(&corner[start], end - start, unknown_height);
-        whole.take(pair_bounds);
-        const Bounds bounds = pair_bounds.bounds();
-        // The bounds pass over a height that is not a number, which a segment's test of its ends does not: such a
-        // stretch must never seem to lie wholly above a probe.
-        stretches.push_back(unknown_height ? Bounds{{bounds.low.x, kUnknown}, bounds.high} : bounds);
-        if (bounds.meets(window)) runs.push_back({start, end, bounds});
+#if KORVANE_WIDE_FORM
+    if (wide_form_runs()) {
+        chains.push_back({first, last, bound_stretches_wide(*this, first, last, window)});
+        return;
     }
-    chains.push_back({first, last, whole.bounds()});
+#endif
+    chains.push_back({first, last, bound_stretches_plain(*this, first, last, window)});
 }
 
 void Chains::close_chain() {
