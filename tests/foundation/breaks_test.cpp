@@ -461,5 +461,87 @@ TEST(Breaks, PiecesAreCutFromTheSameCornersAsByThePlainCopy) {
     }
 }
 
+#if KORVANE_WIDE_FORM
+/// Chains of random shapes laid end to end, with probes off the real corners, some at zeros of either sign or of a
+/// height that is no number; closed in the plain or the wide form.
+Chains chains_of(const std::vector<std::vector<Vector>>& shapes, const Bounds& window, bool wide) {
+    Chains chains;
+    for (const std::vector<Vector>& shape : shapes) {
+        for (const Vector probe : shape) chains.corners.push_back({probe + Vector{1e-4, -1e-4}, probe});
+        if (wide) {
+            chains.close_chain_wide(window);
+        } else {
+            chains.close_chain_plain(window);
+        }
+    }
+    return chains;
+}
+
+void expect_same(const Chains& got, const Chains& wanted) {
+    ASSERT_EQ(got.chains.size(), wanted.chains.size());
+    ASSERT_EQ(got.runs.size(), wanted.runs.size());
+    ASSERT_EQ(got.stretches.size(), wanted.stretches.size());
+    for (std::size_t chain = 0; chain < got.chains.size(); ++chain) {
+        EXPECT_EQ(got.chains[chain].last, wanted.chains[chain].last);
+        expect_same(got.chains[chain].bounds, wanted.chains[chain].bounds);
+    }
+    for (std::size_t run = 0; run < got.runs.size(); ++run) {
+        EXPECT_EQ(got.runs[run].first, wanted.runs[run].first);
+        expect_same(got.runs[run].bounds, wanted.runs[run].bounds);
+    }
+    for (std::size_t stretch = 0; stretch < got.stretches.size(); ++stretch) {
+        expect_same(got.stretches[stretch], wanted.stretches[stretch]);
+    }
+}
+
+// The wide forms of the bounding of stretches and of the two searches against the plain ones, to the bit: shapes that
+// touch and cross, zeros of either sign, probes that are no number, windows that keep some runs only.
+TEST(Breaks, WideFormsBoundAndCrossAsThePlainOnes) {
+    if (!wide_form_runs()) GTEST_SKIP() << "this machine does not run the wide forms";
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    const std::vector<Bounds> windows = {
+        {{-kFar, -kFar}, {kFar, kFar}}, {{-2, -2}, {4, 4}}, {{-0.0, -0.0}, {0.0, 0.0}}};
+    oracle::Random random(29);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<std::vector<Vector>> loose_shapes;
+        std::vector<std::vector<Vector>> firm_shapes;
+        for (int shape = 0; shape < 3; ++shape) {
+            loose_shapes.push_back(random_corners(random, 16, {1.0 * shape, 0}));
+            firm_shapes.push_back(random_corners(random, 12, {1, -1.0 * shape}));
+        }
+        std::vector<Vector>& odd = loose_shapes[round % 3];
+        if (round % 4 == 1) odd[round % odd.size()] = {-0.0, 0.0};
+        if (round % 4 == 2) odd[round % odd.size()] = {0.0, -0.0};
+        if (round % 5 == 4) odd[round % odd.size()].y = kNaN;
+        const Bounds& window = windows[round % windows.size()];
+        SCOPED_TRACE(round);
+
+        const Chains loose = chains_of(loose_shapes, window, false);
+        const Chains firm = chains_of(firm_shapes, window, false);
+        expect_same(chains_of(loose_shapes, window, true), loose);
+        expect_same(chains_of(firm_shapes, window, true), firm);
+
+        Crossings got;
+        Crossings wanted;
+        got.reset(1e-3);
+        wanted.reset(1e-3);
+        break_at_crossings_wide(loose, firm, got);
+        break_at_crossings_plain(loose, firm, wanted);
+        expect_same(got, wanted);
+
+        got.reset(1e-3);
+        wanted.reset(1e-3);
+        // Corners anywhere in a square: a chain that crosses itself often.
+        std::vector<Vector> tangled(static_cast<std::size_t>(random.integer(4, 40)));
+        for (Vector& corner : tangled) corner = {random.real(0, 10), random.real(0, 10)};
+        const Chains tangle = chain_of(tangled, {1e-4, 1e-4});
+        break_at_self_crossings_wide(tangle, got);
+        break_at_self_crossings_plain(tangle, wanted);
+        expect_same(got, wanted);
+    }
+}
+#endif
+
 }  // namespace
 }  // namespace korvane::test

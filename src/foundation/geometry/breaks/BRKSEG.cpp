@@ -205,47 +205,44 @@ template <bool kWide>
     crossings.doubtful = doubtful;
 }
 
-void search_crossings_plain(const Chains& loose, const Chains& firm, Crossings& crossings) {
-    search_crossings<false>(loose, firm, crossings);
-}
-
-void search_self_crossings_plain(const Chains& chain, Crossings& crossings) {
-    search_self_crossings<false>(chain, crossings);
-}
-
-#if KORVANE_WIDE_FORM
-KORVANE_WIDE_TARGET void search_crossings_wide(const Chains& loose, const Chains& firm, Crossings& crossings) {
-    search_crossings<true>(loose, firm, crossings);
-}
-
-KORVANE_WIDE_TARGET void search_self_crossings_wide(const Chains& chain, Crossings& crossings) {
-    search_self_crossings<true>(chain, crossings);
-}
-#endif
-
 }  // namespace
 
 // The wide forms make the same tests on the same values; what a crossing records is worked out by `record_crossing`,
 // which is built plain alone.
+void break_at_crossings_plain(const Chains& loose, const Chains& firm, Crossings& crossings) {
+    search_crossings<false>(loose, firm, crossings);
+}
+
+void break_at_self_crossings_plain(const Chains& chain, Crossings& crossings) {
+    search_self_crossings<false>(chain, crossings);
+    crossings.firm.insert(crossings.firm.end(), crossings.loose.begin(), crossings.loose.end());
+    crossings.loose.clear();
+}
+
+#if KORVANE_WIDE_FORM
+KORVANE_WIDE_TARGET void break_at_crossings_wide(const Chains& loose, const Chains& firm, Crossings& crossings) {
+    search_crossings<true>(loose, firm, crossings);
+}
+
+KORVANE_WIDE_TARGET void break_at_self_crossings_wide(const Chains& chain, Crossings& crossings) {
+    search_self_crossings<true>(chain, crossings);
+    crossings.firm.insert(crossings.firm.end(), crossings.loose.begin(), crossings.loose.end());
+    crossings.loose.clear();
+}
+#endif
+
 void break_at_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {
 #if KORVANE_WIDE_FORM
-    if (wide_form_runs()) return search_crossings_wide(loose, firm, crossings);
+    if (wide_form_runs()) return break_at_crossings_wide(loose, firm, crossings);
 #endif
-    search_crossings_plain(loose, firm, crossings);
+    break_at_crossings_plain(loose, firm, crossings);
 }
 
 void break_at_self_crossings(const Chains& chain, Crossings& crossings) {
 #if KORVANE_WIDE_FORM
-    if (wide_form_runs()) {
-        search_self_crossings_wide(chain, crossings);
-    } else {
-        search_self_crossings_plain(chain, crossings);
-    }
-#else
-    search_self_crossings_plain(chain, crossings);
+    if (wide_form_runs()) return break_at_self_crossings_wide(chain, crossings);
 #endif
-    crossings.firm.insert(crossings.firm.end(), crossings.loose.begin(), crossings.loose.end());
-    crossings.loose.clear();
+    break_at_self_crossings_plain(chain, crossings);
 }
 
 }  // namespace korvane

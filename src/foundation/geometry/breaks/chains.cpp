@@ -68,16 +68,6 @@ template <bool kWide>
     return whole.bounds();
 }
 
-Bounds bound_stretches_plain(Chains& chains, int first, int last, const Bounds& window) {
-    return bound_stretches<false>(chains, first, last, window);
-}
-
-#if KORVANE_WIDE_FORM
-KORVANE_WIDE_TARGET Bounds bound_stretches_wide(Chains& chains, int first, int last, const Bounds& window) {
-    return bound_stretches<true>(chains, first, last, window);
-}
-#endif
-
 }  // namespace
 
 void Chains::clear() {
@@ -87,17 +77,27 @@ void Chains::clear() {
     stretches.clear();
 }
 
-void Chains::close_chain(const Bounds& window) {
+void Chains::close_chain_plain(const Bounds& window) {
     const int first = chains.empty() ? 0 : chains.back().last + 1;
     const int last = static_cast<int>(corners.size());
     corners.push_back(corners[first]);
+    chains.push_back({first, last, bound_stretches<false>(*this, first, last, window)});
+}
+
 #if KORVANE_WIDE_FORM
-    if (wide_form_runs()) {
-        chains.push_back({first, last, bound_stretches_wide(*this, first, last, window)});
-        return;
-    }
+KORVANE_WIDE_TARGET void Chains::close_chain_wide(const Bounds& window) {
+    const int first = chains.empty() ? 0 : chains.back().last + 1;
+    const int last = static_cast<int>(corners.size());
+    corners.push_back(corners[first]);
+    chains.push_back({first, last, bound_stretches<true>(*this, first, last, window)});
+}
 #endif
-    chains.push_back({first, last, bound_stretches_plain(*this, first, last, window)});
+
+void Chains::close_chain(const Bounds& window) {
+#if KORVANE_WIDE_FORM
+    if (wide_form_runs()) return close_chain_wide(window);
+#endif
+    close_chain_plain(window);
 }
 
 void Chains::close_chain() {
