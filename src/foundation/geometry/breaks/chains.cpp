@@ -50,6 +50,8 @@ struct PairBounds {
 template <bool kWide>
 [[gnu::always_inline]] inline Bounds bound_stretches(Chains& chains, int first, int last, const Bounds& window) {
     const Corner* const corner = chains.corners.data();
+    const Pair window_low = pair_of(window.low);
+    const Pair window_high = pair_of(window.high);
     PairBounds whole{pair_of(corner[first].probe), pair_of(corner[first].probe)};
     for (int start = first; start < last; start += kSegmentsPerRun) {
         const int end = std::min(start + kSegmentsPerRun, last);
@@ -63,7 +65,9 @@ template <bool kWide>
         // The bounds pass over a height that is not a number, which a segment's test of its ends does not: such a
         // stretch must never seem to lie wholly above a probe.
         chains.stretches.push_back(unknown_height ? Bounds{{bounds.low.x, kUnknown}, bounds.high} : bounds);
-        if (bounds.meets(window)) chains.runs.push_back({start, end, bounds});
+        // `Bounds::meets`, x and y at once.
+        const PairMask meets = (pair_bounds.low <= window_high) & (window_low <= pair_bounds.high);
+        if (lane_bits(meets) == 3U) chains.runs.push_back({start, end, bounds});
     }
     return whole.bounds();
 }
