@@ -261,6 +261,53 @@ TEST(Breaks, ChainsCrossAsEverySegmentSearchedOneByOne) {
     }
 }
 
+/// A chain against itself as the search pairs its runs, each with itself and those after it, eight at a time, and every
+/// segment against the later segments of a run that do not share a corner with it, one at a time.
+void plain_break_at_self_crossings(const Chains& chain, Crossings& crossings) {
+    constexpr std::size_t kRunsPerGroup = 8;
+    const int closing_segment = chain.chains.front().last - 1;
+    const std::vector<CornerRun>& runs = chain.runs;
+    for (std::size_t begin = 0; begin < runs.size(); begin += kRunsPerGroup) {
+        const std::size_t end = std::min(begin + kRunsPerGroup, runs.size());
+        for (std::size_t own = 0; own < end; ++own) {
+            for (std::size_t index = std::max(begin, own); index < end; ++index) {
+                const CornerRun& other = runs[index];
+                if (!runs[own].bounds.meets(other.bounds)) continue;
+                for (int segment = runs[own].first; segment < runs[own].last; ++segment) {
+                    const int first = std::max(other.first, segment + 2);
+                    const int last = segment == 0 ? std::min(other.last, closing_segment) : other.last;
+                    Bounds bounds{chain.corners[segment].probe, chain.corners[segment].probe};
+                    bounds.take(chain.corners[segment + 1].probe);
+                    if (first < last && bounds.meets(other.bounds)) {
+                        plain_BRKSEG(chain, segment, chain, first, last, crossings);
+                    }
+                }
+            }
+        }
+    }
+    crossings.firm.insert(crossings.firm.end(), crossings.loose.begin(), crossings.loose.end());
+    crossings.loose.clear();
+}
+
+// Chains that cross themselves often, near their closing corner too, some with a probe of a height that is no number.
+TEST(Breaks, AChainCrossesItselfAsEverySegmentSearchedOneByOne) {
+    oracle::Random random(31);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<Vector> corners(static_cast<std::size_t>(random.integer(3, 60)));
+        for (Vector& corner : corners) corner = {random.real(0, 10), random.real(0, 10)};
+        if (round % 6 == 5) corners[round % corners.size()].y = std::numeric_limits<double>::quiet_NaN();
+        const Chains chain = chain_of(corners, {1e-4, 1e-4});
+        SCOPED_TRACE(round);
+        Crossings got;
+        Crossings wanted;
+        got.reset(1e-3);
+        wanted.reset(1e-3);
+        break_at_self_crossings(chain, got);
+        plain_break_at_self_crossings(chain, wanted);
+        expect_same(got, wanted);
+    }
+}
+
 // The stretches that lie wholly above or below the probe are skipped; nothing else may change, the doubt included.
 TEST(Breaks, WindingNumberAndDoubtAreThoseOfTheFullScan) {
     oracle::Random random(5);
