@@ -11,10 +11,13 @@ std::span<const Corner, 2> ends_of(const Chains& chains, int segment) {
     return std::span<const Corner, 2>(&chains.corners[segment], 2);
 }
 
-Bounds bounds_of(const Chains& chains, int segment) {
-    Bounds bounds{chains.corners[segment].probe, chains.corners[segment].probe};
-    bounds.take(chains.corners[segment + 1].probe);
-    return bounds;
+/// Whether the bounds of a segment's probes meet `bounds`: `Bounds::take` and `Bounds::meets`, x and y at once.
+bool segment_meets(const Chains& chains, int segment, const Bounds& bounds) {
+    const Pair start = pair_of(chains.corners[segment].probe);
+    const Pair end = pair_of(chains.corners[segment + 1].probe);
+    const Pair low = end < start ? end : start;
+    const Pair high = start < end ? end : start;
+    return lane_bits((low <= pair_of(bounds.high)) & (pair_of(bounds.low) <= high)) == 3U;
 }
 
 /// Calls `visit(own, other)` for each pair of runs whose bounds meet. With `ahead_only` the two lists are one, and a
@@ -180,7 +183,7 @@ template <bool kWide>
     bool doubtful = crossings.doubtful;
     for_each_meeting(loose.runs, firm.runs, false, [&](const CornerRun& own, const CornerRun& other) {
         for (int segment = own.first; segment < own.last; ++segment) {
-            if (!bounds_of(loose, segment).meets(other.bounds)) continue;
+            if (!segment_meets(loose, segment, other.bounds)) continue;
             break_segment(loose, segment, firm, other.first, other.last, doubtful, crossings);
         }
     });
@@ -197,7 +200,7 @@ template <bool kWide>
             // Neighbours share a corner and cannot cross.
             const int first = std::max(other.first, segment + 2);
             const int last = segment == 0 ? std::min(other.last, closing_segment) : other.last;
-            if (first < last && bounds_of(chain, segment).meets(other.bounds)) {
+            if (first < last && segment_meets(chain, segment, other.bounds)) {
                 break_segment(chain, segment, chain, first, last, doubtful, crossings);
             }
         }
