@@ -354,8 +354,8 @@ TEST(Breaks, StretchesBoundTheirCornersTightly) {
         EXPECT_EQ(run.bounds.low.y, tight.low.y);
         EXPECT_EQ(run.bounds.high.x, tight.high.x);
         EXPECT_EQ(run.bounds.high.y, tight.high.y);
-        EXPECT_EQ(chains.stretches[index].low.x, tight.low.x);
-        EXPECT_EQ(chains.stretches[index].high.y, tight.high.y);
+        EXPECT_EQ(chains.stretches[index].low, tight.low.y);
+        EXPECT_EQ(chains.stretches[index].high, tight.high.y);
     }
 }
 
@@ -537,7 +537,8 @@ void expect_same(const Chains& got, const Chains& wanted) {
         expect_same(got.runs[run].bounds, wanted.runs[run].bounds);
     }
     for (std::size_t stretch = 0; stretch < got.stretches.size(); ++stretch) {
-        expect_same(got.stretches[stretch], wanted.stretches[stretch]);
+        EXPECT_TRUE(same_bits(got.stretches[stretch].low, wanted.stretches[stretch].low) &&
+                    same_bits(got.stretches[stretch].high, wanted.stretches[stretch].high));
     }
 }
 

@@ -246,9 +246,21 @@ TEST_F(PairOutline, AReadiedStraightContourSweepsAsItsEdgesOneByOne) {
 
 TEST_F(PairOutline, AContourMetAgainIsReadiedToTheBitAsTheFirstTime) {
     std::vector<PointList> contours = awkward_contours(random);
+    contours.push_back({{0, 0}, {0, 2}, {3, 2}, {3, 0}, {0, 0}});                              // already as readied
     contours.push_back(oracle::closed_list<PointList>(Ring{{0, 0}, {6, 4}, {6, 0}, {0, 5}}));  // falls back to its box
     contours.push_back({{0, 0}, {0, 3}, {1, 3}, {3, 3, -1}, {5, 3}, {6, 3}, {6, 1.5f, 1}, {6, 0}, {0, 0}});
     contours.push_back({{0, 0}, {0, 3}, {1, 3}, {3, 3, 1}, {5, 3}, {6, 3}, {6, 1.5f, 1}, {6, 0}, {0, 0}});
+    const std::size_t box_stand_in = contours.size() - 3;
+    // So many more that the memos grow their tables and start afresh between one meeting of a contour and the next.
+    constexpr int kShifts = 25;
+    const std::size_t kinds = contours.size();
+    for (int shift = 1; shift <= kShifts; ++shift) {
+        for (std::size_t kind = 0; kind < kinds; ++kind) {
+            PointList moved = contours[kind];
+            for (Vertex& vertex : moved) vertex.x += 0.5f * static_cast<float>(shift);
+            contours.push_back(moved);
+        }
+    }
 
     struct Answers {
         std::optional<PointList> outer;
@@ -280,7 +292,7 @@ TEST_F(PairOutline, AContourMetAgainIsReadiedToTheBitAsTheFirstTime) {
         for (const double tolerance : {0.00025, 0.0003}) fresh.push_back(answers_for(contour, tolerance));
     }
     diagno.DBGLVL = 0;
-    EXPECT_GT(fresh[2 * (contours.size() - 3)].fallbacks, 0);
+    EXPECT_GT(fresh[2 * box_stand_in].fallbacks, 0);
     for (int round = 0; round < 2; ++round) {
         for (std::size_t index = 0; index < contours.size(); ++index) {
             for (const int choice : {0, 1}) {

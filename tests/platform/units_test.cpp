@@ -144,5 +144,41 @@ TEST_F(Units, DirectRecordsSurviveSpillingAndReopening) {
     EXPECT_FALSE(write_direct(kUnit, 0, "", 0));
 }
 
+// Thousands of records held at once, written in no order and some of them short, so that they share blocks of every
+// size; a spill then starts the blocks afresh.
+TEST_F(Units, ManyRecordsHeldAtOnceKeepTheirOwnBytes) {
+    constexpr int kRecordBytes = 52;
+    constexpr int kNumbers = 9000;
+    constexpr std::size_t kHeldBeforeSpill = 6000;
+    using Record = std::array<unsigned char, kRecordBytes>;
+    const std::size_t budget = std::exchange(direct_access_budget, kHeldBeforeSpill * kRecordBytes);
+    ASSERT_TRUE(open_direct(kUnit, path, OpenAs::New, kRecordBytes));
+    std::map<int, Record> written;
+    std::mt19937 random(7);
+    const auto check_all = [&](const char* when) {
+        for (int number = 1; number <= kNumbers + 1; ++number) {
+            Record record;
+            record.fill(0xee);
+            ASSERT_TRUE(read_direct(kUnit, number, record.data(), kRecordBytes));
+            ASSERT_EQ(record, written[number]) << "record " << number << " " << when;
+        }
+    };
+    for (int step = 1; step <= 2 * kNumbers; ++step) {
+        const int number = static_cast<int>(random() % kNumbers) + 1;
+        const int bytes = step % 5 == 0 ? static_cast<int>(random() % kRecordBytes) : kRecordBytes;
+        Record record{};
+        for (int byte = 0; byte < bytes; ++byte) record[byte] = static_cast<unsigned char>(random());
+        written[number] = record;
+        ASSERT_TRUE(write_direct(kUnit, number, record.data(), bytes));
+        if (step == static_cast<int>(kHeldBeforeSpill) - 1) check_all("before the spill");
+    }
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << "the budget was passed";
+    check_all("after the spill");
+    ASSERT_TRUE(close_unit(kUnit, Disposal::Keep));
+    ASSERT_TRUE(open_direct(kUnit, path, OpenAs::Existing, kRecordBytes));
+    check_all("after reopening");
+    direct_access_budget = budget;
+}
+
 }  // namespace
 }  // namespace korvane::test

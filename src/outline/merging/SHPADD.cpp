@@ -102,7 +102,10 @@ void BRKSHP(Operand& newcomer, Operand& standing, double tolerance, int attempt)
     const auto own_corners = [](PointView points, std::vector<Corner>& corners) {
         const PointView kept = points.slice(1, points.size() - 1);
         const std::size_t begin = corners.size();
-        corners.resize(begin + static_cast<std::size_t>(kept.size()));
+        const std::size_t end = begin + static_cast<std::size_t>(kept.size());
+        // With room for the corner that closes the chain, which would otherwise move them all once more.
+        if (corners.capacity() <= end) corners.reserve(std::max(end + 1, 2 * corners.capacity()));
+        corners.resize(end);
         Corner* corner = corners.data() + begin;
         for (const Vertex& vertex : kept) {
             const Vector point = precise(vertex.point());

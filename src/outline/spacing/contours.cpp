@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <unordered_map>
+#include <memory>
+#include <span>
+#include <type_traits>
 
 #include "const.h"
 #include "foundation/geometry/boxes/boxes.h"
@@ -197,45 +199,101 @@ public:
         if (tracing()) return work();
         const Words tolerances{std::bit_cast<std::uint32_t>(const_.TOL), std::bit_cast<std::uint32_t>(const_.TOL2)};
         const std::uint64_t key = key_of(contour, words, tolerances);
-        const auto [first, last] = entries_.equal_range(key);
-        for (auto entry = first; entry != last; ++entry) {
-            if (entry->second.is_for(contour, words, tolerances)) return entry->second.replayed();
-        }
+        if (const Entry* entry = find(key, contour, words, tolerances)) return entry->replayed();
+
         const std::int64_t fallbacks = outline_fallbacks();
         Answer answer = work();
         const int size = contour.size() + size_of(answer);
-        if (held_ + size > kMostPoints) {
-            entries_.clear();
-            held_ = 0;
-        }
+        if (held_ + size > kMostPoints) forget_all();
         held_ += size;
-        entries_.emplace(
-            key, Entry{{contour.begin(), contour.end()}, words, tolerances, answer, outline_fallbacks() - fallbacks});
+        add(Entry(key, contour, words, tolerances, answer, outline_fallbacks() - fallbacks));
         return answer;
     }
 
 private:
     static constexpr int kMostPoints = 1 << 13;  ///< of the contours and answers kept; beyond it the memo starts afresh
+    static constexpr std::size_t kFewestSlots = 64;
+
+    /// What an answer is a list of.
+    using Item = std::conditional_t<std::is_same_v<Answer, std::vector<Vector>>, Vector, Vertex>;
+    static_assert(std::is_trivially_copyable_v<Item> && std::is_trivially_copyable_v<Vertex>);
 
     static int size_of(const std::optional<PointList>& points) { return points ? points->size() : 0; }
     static int size_of(const std::vector<Vector>& path) { return static_cast<int>(path.size()); }
+    static std::span<const Vertex> items_of(const std::optional<PointList>& points) {
+        return points ? std::span<const Vertex>(points->begin(), points->end()) : std::span<const Vertex>();
+    }
+    static std::span<const Vector> items_of(const std::vector<Vector>& path) { return path; }
+    static bool is_none(const std::optional<PointList>& points) { return !points; }
+    static bool is_none(const std::vector<Vector>&) { return false; }
+    /// Whether the answer is the contour itself, to the bit, as a contour that needs no readying is.
+    static bool is_the_contour(const std::optional<PointList>& points, PointView contour) {
+        return points && points->size() == contour.size() &&
+               (contour.size() == 0 || std::memcmp(points->data(), contour.data(),
+                                                   static_cast<std::size_t>(contour.size()) * sizeof(Vertex)) == 0);
+    }
+    static bool is_the_contour(const std::vector<Vector>&, PointView) { return false; }
 
-    struct Entry {
-        std::vector<Vertex> contour;
-        Words words;
-        Words tolerances;
-        Answer answer;
-        std::int64_t fallbacks;
+    /// One answer, with the contour that it is for, in a single block: the answer's items, unless it is the contour,
+    /// then the contour's bytes.
+    class Entry {
+    public:
+        Entry(std::uint64_t key, PointView contour, const Words& words, const Words& tolerances, const Answer& answer,
+              std::int64_t fallbacks)
+            : key_(key),
+              words_(words),
+              tolerances_(packed(tolerances)),
+              fallbacks_(fallbacks),
+              contour_size_(contour.size()),
+              answer_size_(is_none(answer)                   ? kNoAnswer
+                           : is_the_contour(answer, contour) ? kTheContour
+                                                             : size_of(answer)) {
+            const std::span<const Item> items = answer_size_ < 0 ? std::span<const Item>() : items_of(answer);
+            const std::size_t contour_bytes = static_cast<std::size_t>(contour_size_) * sizeof(Vertex);
+            items_ = std::make_unique_for_overwrite<Item[]>(items.size() +
+                                                            (contour_bytes + sizeof(Item) - 1) / sizeof(Item));
+            std::copy(items.begin(), items.end(), items_.get());
+            // The contour lies over the items after the answer's, which are only ever compared as bytes.
+            if (contour_bytes > 0) {
+                std::memcpy(static_cast<void*>(items_.get() + items.size()), contour.data(), contour_bytes);
+            }
+        }
+
+        std::uint64_t key() const { return key_; }
 
         bool is_for(PointView other, const Words& other_words, const Words& other_tolerances) const {
-            return words == other_words && tolerances == other_tolerances &&
-                   contour.size() == static_cast<std::size_t>(other.size()) &&
-                   std::memcmp(contour.data(), other.data(), contour.size() * sizeof(Vertex)) == 0;
+            return words_ == other_words && tolerances_ == packed(other_tolerances) && contour_size_ == other.size() &&
+                   std::memcmp(items_.get() + answer_items(), other.data(),
+                               static_cast<std::size_t>(contour_size_) * sizeof(Vertex)) == 0;
         }
+
         Answer replayed() const {
-            for (std::int64_t count = 0; count < fallbacks; ++count) count_fallback();
-            return answer;
+            for (std::int64_t count = 0; count < fallbacks_; ++count) count_fallback();
+            const Item* const first = items_.get();
+            if constexpr (std::is_same_v<Answer, std::vector<Vector>>) {
+                return Answer(first, first + answer_size_);
+            } else {
+                if (answer_size_ == kNoAnswer) return std::nullopt;
+                PointList points;
+                points.append(first, first + (answer_size_ == kTheContour ? contour_size_ : answer_size_));
+                return points;
+            }
         }
+
+    private:
+        static constexpr std::int32_t kNoAnswer = -1;
+        static constexpr std::int32_t kTheContour = -2;
+
+        static std::uint64_t packed(const Words& tolerances) { return tolerances[0] << 32 | tolerances[1]; }
+        std::size_t answer_items() const { return answer_size_ < 0 ? 0 : answer_size_; }
+
+        std::uint64_t key_;
+        Words words_;
+        std::uint64_t tolerances_;
+        std::int64_t fallbacks_;
+        std::int32_t contour_size_;
+        std::int32_t answer_size_;  ///< items, or `kNoAnswer` or `kTheContour`
+        std::unique_ptr<Item[]> items_;
     };
 
     static std::uint64_t key_of(PointView contour, const Words& words, const Words& tolerances) {
@@ -244,7 +302,43 @@ private:
         return print.add_bytes(std::as_bytes(std::span(contour.begin(), contour.end()))).value();
     }
 
-    std::unordered_multimap<std::uint64_t, Entry> entries_;
+    const Entry* find(std::uint64_t key, PointView contour, const Words& words, const Words& tolerances) const {
+        if (slots_.empty()) return nullptr;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = key & mask; slots_[slot] != kFree; slot = (slot + 1) & mask) {
+            const Entry& entry = entries_[slots_[slot] - 1];
+            if (entry.key() == key && entry.is_for(contour, words, tolerances)) return &entry;
+        }
+        return nullptr;
+    }
+
+    void add(Entry entry) {
+        entries_.push_back(std::move(entry));
+        if (2 * entries_.size() > slots_.size()) {
+            slots_.assign(std::max(kFewestSlots, 2 * slots_.size()), kFree);
+            for (std::uint32_t index = 0; index < entries_.size(); ++index) take_slot(index);
+        } else {
+            take_slot(static_cast<std::uint32_t>(entries_.size() - 1));
+        }
+    }
+
+    void take_slot(std::uint32_t index) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t slot = entries_[index].key() & mask;
+        while (slots_[slot] != kFree) slot = (slot + 1) & mask;
+        slots_[slot] = index + 1;
+    }
+
+    void forget_all() {
+        entries_ = std::vector<Entry>();
+        slots_ = std::vector<std::uint32_t>();
+        held_ = 0;
+    }
+
+    static constexpr std::uint32_t kFree = 0;
+
+    std::vector<Entry> entries_;        ///< in the order in which they were met
+    std::vector<std::uint32_t> slots_;  ///< 1 + an entry's index, at or after the slot of its key; a power of two
     int held_ = 0;
 };
 

@@ -41,6 +41,10 @@ bool replace(const std::string& from, const std::string& to) {
 bool seek(std::FILE* stream, std::int64_t offset, int origin) { return _fseeki64(stream, offset, origin) == 0; }
 std::int64_t tell(std::FILE* stream) { return _ftelli64(stream); }
 
+std::int64_t size_of(std::FILE* stream, const std::string&) {
+    return seek(stream, 0, SEEK_END) ? std::max<std::int64_t>(tell(stream), 0) : 0;
+}
+
 #else
 
 bool is_regular(const std::string& path) {
@@ -50,7 +54,14 @@ bool is_regular(const std::string& path) {
 
 bool replace(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 bool seek(std::FILE* stream, std::int64_t offset, int origin) { return std::fseek(stream, offset, origin) == 0; }
-std::int64_t tell(std::FILE* stream) { return std::ftell(stream); }
+
+// Asked of the system rather than found by a seek to the end, which would give the stream its buffer before any
+// transfer: a file whose records all stay in memory never needs one.
+std::int64_t size_of(std::FILE*, const std::string& path) {
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    return unknown ? 0 : static_cast<std::int64_t>(size);
+}
 
 #endif
 
@@ -89,7 +100,7 @@ std::unique_ptr<SystemFile> SystemFile::open(std::string_view path, OpenAs how) 
 }
 
 SystemFile::SystemFile(std::FILE* stream, std::string path) : stream_(stream), path_(std::move(path)) {
-    if (seek(stream_, 0, SEEK_END)) size_ = std::max<std::int64_t>(tell(stream_), 0);
+    size_ = size_of(stream_, path_);
 }
 
 SystemFile::~SystemFile() { close(Disposal::Keep); }

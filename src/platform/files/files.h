@@ -77,8 +77,7 @@ private:
 /// Numbered records of one length, in memory until they are flushed.
 class DirectFile {
 public:
-    DirectFile(std::unique_ptr<SystemFile> file, int record_bytes)
-        : file_(std::move(file)), record_bytes_(record_bytes) {}
+    DirectFile(std::unique_ptr<SystemFile> file, int record_bytes);
 
     bool read(int number, void* buffer, int bytes);
     bool write(int number, const void* buffer, int bytes);
@@ -93,11 +92,22 @@ public:
 private:
     bool accepts(int number, int bytes) const;
     std::int64_t offset_of(std::size_t number) const;
+    /// Null when only the file has the record, or nothing has.
+    std::byte* held(std::size_t number) const;
+    std::byte* hold(std::size_t number);
 
     std::unique_ptr<SystemFile> file_;
     int record_bytes_;
-    std::vector<std::unique_ptr<std::byte[]>> records_;  ///< by number; null when only the file has it, or nothing has
-    std::vector<bool> changed_;                          ///< by number
+    std::size_t most_per_block_;  ///< records in a full block
+    /// By number: 1 + the record's block times `kMostPerBlock` + its place in the block; 0 when it is not held.
+    std::vector<std::uint32_t> places_;
+    /// The records held, in the order in which they were first written. A block holds one record while the file holds
+    /// few, and more as it holds more, so that neither the allocator's overhead on each block nor the room left at
+    /// the end of the last one comes to more than a small share of what is held.
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::size_t last_block_size_ = 0;  ///< records
+    std::size_t room_in_block_ = 0;    ///< records that still fit in the last block
+    std::vector<bool> changed_;        ///< by number
     std::size_t records_held_ = 0;
 };
 

@@ -55,14 +55,19 @@ struct CornerRun {
     Bounds bounds;
 };
 
+/// The lowest and highest probe of a stretch of a chain: all that the winding number asks of it.
+struct Heights {
+    double low;  ///< not a number where the height of a probe is not
+    double high;
+};
+
 /// Closed chains, laid end to end. Each repeats its first corner at its end.
 struct Chains {
     std::vector<Corner> corners;
     std::vector<CornerRun> chains;
     std::vector<CornerRun> runs;  ///< the chains in short stretches, for the search for crossings
-    /// The bounds of every stretch of every chain, searched or not, in order; the low height is not a number where
-    /// that of a probe is not.
-    std::vector<Bounds> stretches;
+    /// The heights of every stretch of every chain, searched or not, in order.
+    std::vector<Heights> stretches;
 
     void clear();
 

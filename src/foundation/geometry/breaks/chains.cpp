@@ -64,7 +64,7 @@ template <bool kWide>
         const Bounds bounds = pair_bounds.bounds();
         // The bounds pass over a height that is not a number, which a segment's test of its ends does not: such a
         // stretch must never seem to lie wholly above a probe.
-        chains.stretches.push_back(unknown_height ? Bounds{{bounds.low.x, kUnknown}, bounds.high} : bounds);
+        chains.stretches.push_back({unknown_height ? kUnknown : bounds.low.y, bounds.high.y});
         // `Bounds::meets`, x and y at once.
         const PairMask meets = (pair_bounds.low <= window_high) & (window_low <= pair_bounds.high);
         if (lane_bits(meets) == 3U) chains.runs.push_back({start, end, bounds});
@@ -113,17 +113,17 @@ int winding_at(const Chains& chains, Vector probe, Crossings& crossings) {
     const std::span<const Corner> corners = chains.corners;
     bool doubtful = crossings.doubtful;
     int winding = 0;
-    const Bounds* stretch = chains.stretches.data();
+    const Heights* stretch = chains.stretches.data();
     for (const CornerRun& chain : chains.chains) {
         const int stretch_count = (chain.last - chain.first + kSegmentsPerRun - 1) / kSegmentsPerRun;
-        const Bounds* const stretches_end = stretch + stretch_count;
+        const Heights* const stretches_end = stretch + stretch_count;
         if (!chain.bounds.meets({probe, probe})) {
             stretch = stretches_end;
             continue;
         }
         for (int start = chain.first; stretch != stretches_end; start += kSegmentsPerRun, ++stretch) {
             // A stretch wholly above or wholly below the probe has no segment that passes its height.
-            if (stretch->low.y > probe.y || stretch->high.y <= probe.y) continue;
+            if (stretch->low > probe.y || stretch->high <= probe.y) continue;
             const int end = std::min(start + kSegmentsPerRun, chain.last);
             for (int segment = start; segment < end; ++segment) {
                 const Vector start_point = corners[segment].probe;
