@@ -184,6 +184,9 @@ TEST(Breaks, ASegmentFindsTheSameCrossingsAndDoubtsAsThePlainSearch) {
          {2, 2 + hair},
          {0, 2}},                                                                 // more teeth than a group
         {{0, 0}, {4, 0}, {4, std::numeric_limits<double>::quiet_NaN()}, {0, 4}},  // a height that is no number
+        // Across y = 1 and back, with corners on it: a crossing and a doubt next to each other, either first, at
+        // either place in a pair of corners tested together.
+        {{0, 0}, {0.5, 2}, {1, 1}, {1.5, 0}, {2, 2}, {2.5, 0}, {3, 1}, {3.5, 2}, {4, 1}, {4, 3}, {2, 3}, {0, 3}},
     };
     const std::vector<std::pair<Vector, Vector>> segments = {
         {{-1, 1}, {5, 1}},   {{-1, 0}, {5, 0}},     {{2, -1}, {2, 5}},      {{1, 0}, {1, 1}},
@@ -255,6 +258,53 @@ TEST(Breaks, ChainsCrossAsEverySegmentSearchedOneByOne) {
             plain_break_at_crossings(*own, *others, wanted);
             expect_same(got, wanted);
         }
+    }
+}
+
+/// A chain against itself as the search pairs its runs, each with itself and those after it, eight at a time, and every
+/// segment against the later segments of a run that do not share a corner with it, one at a time.
+void plain_break_at_self_crossings(const Chains& chain, Crossings& crossings) {
+    constexpr std::size_t kRunsPerGroup = 8;
+    const int closing_segment = chain.chains.front().last - 1;
+    const std::vector<CornerRun>& runs = chain.runs;
+    for (std::size_t begin = 0; begin < runs.size(); begin += kRunsPerGroup) {
+        const std::size_t end = std::min(begin + kRunsPerGroup, runs.size());
+        for (std::size_t own = 0; own < end; ++own) {
+            for (std::size_t index = std::max(begin, own); index < end; ++index) {
+                const CornerRun& other = runs[index];
+                if (!runs[own].bounds.meets(other.bounds)) continue;
+                for (int segment = runs[own].first; segment < runs[own].last; ++segment) {
+                    const int first = std::max(other.first, segment + 2);
+                    const int last = segment == 0 ? std::min(other.last, closing_segment) : other.last;
+                    Bounds bounds{chain.corners[segment].probe, chain.corners[segment].probe};
+                    bounds.take(chain.corners[segment + 1].probe);
+                    if (first < last && bounds.meets(other.bounds)) {
+                        plain_BRKSEG(chain, segment, chain, first, last, crossings);
+                    }
+                }
+            }
+        }
+    }
+    crossings.firm.insert(crossings.firm.end(), crossings.loose.begin(), crossings.loose.end());
+    crossings.loose.clear();
+}
+
+// Chains that cross themselves often, near their closing corner too, some with a probe of a height that is no number.
+TEST(Breaks, AChainCrossesItselfAsEverySegmentSearchedOneByOne) {
+    oracle::Random random(31);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<Vector> corners(static_cast<std::size_t>(random.integer(3, 60)));
+        for (Vector& corner : corners) corner = {random.real(0, 10), random.real(0, 10)};
+        if (round % 6 == 5) corners[round % corners.size()].y = std::numeric_limits<double>::quiet_NaN();
+        const Chains chain = chain_of(corners, {1e-4, 1e-4});
+        SCOPED_TRACE(round);
+        Crossings got;
+        Crossings wanted;
+        got.reset(1e-3);
+        wanted.reset(1e-3);
+        break_at_self_crossings(chain, got);
+        plain_break_at_self_crossings(chain, wanted);
+        expect_same(got, wanted);
     }
 }
 
@@ -457,6 +507,89 @@ TEST(Breaks, PiecesAreCutFromTheSameCornersAsByThePlainCopy) {
         }
     }
 }
+
+#if KORVANE_WIDE_FORM
+/// Chains of random shapes laid end to end, with probes off the real corners, some at zeros of either sign or of a
+/// height that is no number; closed in the plain or the wide form.
+Chains chains_of(const std::vector<std::vector<Vector>>& shapes, const Bounds& window, bool wide) {
+    Chains chains;
+    for (const std::vector<Vector>& shape : shapes) {
+        for (const Vector probe : shape) chains.corners.push_back({probe + Vector{1e-4, -1e-4}, probe});
+        if (wide) {
+            chains.close_chain_wide(window);
+        } else {
+            chains.close_chain_plain(window);
+        }
+    }
+    return chains;
+}
+
+void expect_same(const Chains& got, const Chains& wanted) {
+    ASSERT_EQ(got.chains.size(), wanted.chains.size());
+    ASSERT_EQ(got.runs.size(), wanted.runs.size());
+    ASSERT_EQ(got.stretches.size(), wanted.stretches.size());
+    for (std::size_t chain = 0; chain < got.chains.size(); ++chain) {
+        EXPECT_EQ(got.chains[chain].last, wanted.chains[chain].last);
+        expect_same(got.chains[chain].bounds, wanted.chains[chain].bounds);
+    }
+    for (std::size_t run = 0; run < got.runs.size(); ++run) {
+        EXPECT_EQ(got.runs[run].first, wanted.runs[run].first);
+        expect_same(got.runs[run].bounds, wanted.runs[run].bounds);
+    }
+    for (std::size_t stretch = 0; stretch < got.stretches.size(); ++stretch) {
+        EXPECT_TRUE(same_bits(got.stretches[stretch].low, wanted.stretches[stretch].low) &&
+                    same_bits(got.stretches[stretch].high, wanted.stretches[stretch].high));
+    }
+}
+
+// The wide forms of the bounding of stretches and of the two searches against the plain ones, to the bit: shapes that
+// touch and cross, zeros of either sign, probes that are no number, windows that keep some runs only.
+TEST(Breaks, WideFormsBoundAndCrossAsThePlainOnes) {
+    if (!wide_form_runs()) GTEST_SKIP() << "this machine does not run the wide forms";
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    const std::vector<Bounds> windows = {
+        {{-kFar, -kFar}, {kFar, kFar}}, {{-2, -2}, {4, 4}}, {{-0.0, -0.0}, {0.0, 0.0}}};
+    oracle::Random random(29);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<std::vector<Vector>> loose_shapes;
+        std::vector<std::vector<Vector>> firm_shapes;
+        for (int shape = 0; shape < 3; ++shape) {
+            loose_shapes.push_back(random_corners(random, 16, {1.0 * shape, 0}));
+            firm_shapes.push_back(random_corners(random, 12, {1, -1.0 * shape}));
+        }
+        std::vector<Vector>& odd = loose_shapes[round % 3];
+        if (round % 4 == 1) odd[round % odd.size()] = {-0.0, 0.0};
+        if (round % 4 == 2) odd[round % odd.size()] = {0.0, -0.0};
+        if (round % 5 == 4) odd[round % odd.size()].y = kNaN;
+        const Bounds& window = windows[round % windows.size()];
+        SCOPED_TRACE(round);
+
+        const Chains loose = chains_of(loose_shapes, window, false);
+        const Chains firm = chains_of(firm_shapes, window, false);
+        expect_same(chains_of(loose_shapes, window, true), loose);
+        expect_same(chains_of(firm_shapes, window, true), firm);
+
+        Crossings got;
+        Crossings wanted;
+        got.reset(1e-3);
+        wanted.reset(1e-3);
+        break_at_crossings_wide(loose, firm, got);
+        break_at_crossings_plain(loose, firm, wanted);
+        expect_same(got, wanted);
+
+        got.reset(1e-3);
+        wanted.reset(1e-3);
+        // Corners anywhere in a square: a chain that crosses itself often.
+        std::vector<Vector> tangled(static_cast<std::size_t>(random.integer(4, 40)));
+        for (Vector& corner : tangled) corner = {random.real(0, 10), random.real(0, 10)};
+        const Chains tangle = chain_of(tangled, {1e-4, 1e-4});
+        break_at_self_crossings_wide(tangle, got);
+        break_at_self_crossings_plain(tangle, wanted);
+        expect_same(got, wanted);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace korvane::test

@@ -12,6 +12,7 @@
 
 #include "foundation/geometry/tracing/tracing.h"
 #include "foundation/geometry/vectors/vectors.h"
+#include "platform/wide.h"
 
 namespace korvane {
 
@@ -73,6 +74,13 @@ struct Chains {
     /// Makes a chain of the corners added since the last one. Stretches that miss the window will not be searched.
     void close_chain(const Bounds& window);
     void close_chain();
+
+    /// The same in the plain form and, where it is built, in the wide form; `close_chain` takes the one that the
+    /// machine runs.
+    void close_chain_plain(const Bounds& window);
+#if KORVANE_WIDE_FORM
+    void close_chain_wide(const Bounds& window);
+#endif
 };
 
 struct BreakPoint {
@@ -123,6 +131,15 @@ void break_at_crossings(const Chains& loose, const Chains& firm, Crossings& cros
 
 /// Records every crossing of a single chain with itself; both of its break points go to `crossings.firm`.
 void break_at_self_crossings(const Chains& chain, Crossings& crossings);
+
+/// The two searches in the plain form and, where it is built, in the wide form; each search takes the one that the
+/// machine runs.
+void break_at_crossings_plain(const Chains& loose, const Chains& firm, Crossings& crossings);
+void break_at_self_crossings_plain(const Chains& chain, Crossings& crossings);
+#if KORVANE_WIDE_FORM
+void break_at_crossings_wide(const Chains& loose, const Chains& firm, Crossings& crossings);
+void break_at_self_crossings_wide(const Chains& chain, Crossings& crossings);
+#endif
 
 /// How often the chains run clockwise round a probe.
 int winding_at(const Chains& chains, Vector probe, Crossings& crossings);
