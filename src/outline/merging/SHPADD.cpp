@@ -43,6 +43,7 @@ struct Scratch {
     Crossings crossings;
     LoosePieces pieces;
     TracedLoops traced;
+    std::array<HeldTrace, kMostSets> held;  ///< the unions of the sets that go straight to the result
 };
 Scratch scratch;
 
@@ -170,15 +171,18 @@ Box joined_box(const LoopSet& a, const LoopSet& b) {
     return a.box.joined(b.box);
 }
 
-/// Appends the union of two loop sets to `work`.
-void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work) {
+/// Appends the union of two loop sets to `work`, or holds it in `held` and leaves the set of `work` empty.
+void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work, HeldTrace& held) {
     const Box box = joined_box(newcomer.set, standing.set);
     const double tolerance = fit_tolerance(box);
     const int set = work.begin_set();
+    held.held = false;
 
     int attempt = 0;
     while (attempt < kTraceAttempts && !trace_union(newcomer, standing, tolerance, attempt)) ++attempt;
     if (attempt == kTraceAttempts) return fall_back_to_box(work, box);
+    const bool all_traced = newcomer.whole_loops.empty() && standing.whole_loops.empty();
+    if (all_traced && held.take(scratch.traced, work.inner() ? 1 : 0, tolerance)) return;
 
     const bool apart = newcomer.chains.chains.empty() || standing.chains.chains.empty();
     if (!apart) trace_step("INTERSECT", set, scratch.traced.entries.size());
@@ -228,14 +232,19 @@ void SHPADD(PointStore& one, PointStore& two, PointStore& work, TopOnly top_only
         first.open(one, set);
         second.open(two, set);
         trace_sets(first.set, second.set);
-        unite(scratch.newcomer, scratch.standing, top_only_sets[set - 1], work);
+        unite(scratch.newcomer, scratch.standing, top_only_sets[set - 1], work, scratch.held[set - 1]);
     }
     if (dumping_geometry()) OUTBOL(work);
 
     INTSHP(two, work.inner());
     for (int set = 1; set <= sets; ++set) {
         trace_step("CMPBOL SHPADD", set);
-        CMPBOL(two, work, set, {});
+        const HeldTrace& held = scratch.held[set - 1];
+        if (held.held) {
+            held.append_to(two);
+        } else {
+            CMPBOL(two, work, set, {});
+        }
     }
 }
 
