@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -44,10 +45,15 @@ protected:
         const Loop loop = store.loop(index);
         ASSERT_TRUE(loop.area == static_cast<float>(index) && loop.inner_point == (Point{5, 6}) && loop.parent == 7)
             << index;
+        // Seen in the window where it lies there whole, wherever the window stands, as read out.
+        PointList spare;
+        const PointView seen = store.points_of(index, spare);
+        const std::vector<Vertex> seen_first(seen.begin(), seen.end());
         PointList points;
         store.read_points(index, points);
         int number = store.first_point(index);
         for (const Vertex& vertex : points) ASSERT_TRUE(vertex == numbered(number++, filled_as)) << index;
+        ASSERT_TRUE(std::equal(seen_first.begin(), seen_first.end(), points.begin(), points.end())) << index;
     }
 
     template <class T>

@@ -65,9 +65,9 @@ void gather(Operand& own, const Operand& other, double tolerance, const Bounds& 
     const Box window = other.set.box.grown(static_cast<float>(kProbeReach * tolerance));
     for (int loop = own.set.first; loop <= own.set.last; ++loop) {
         if (!other.set.empty() && own.store->loop(loop).box.meets(window)) {
-            own.store->read_points(loop, scratch.points);
-            if (scratch.points.size() < 2) continue;
-            append_corners(scratch.points, own.chains.corners);
+            const PointView points = own.store->points_of(loop, scratch.points);
+            if (points.size() < 2) continue;
+            append_corners(points, own.chains.corners);
             own.chains.close_chain(search);
             own.loop_of_chain.push_back(loop);
         } else if (other.outer_level == 0) {

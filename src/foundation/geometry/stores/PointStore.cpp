@@ -40,6 +40,14 @@ void PointStore::read_points(int loop, PointList& points) {
     copy_points(first_point(loop), points.size(), points.data());
 }
 
+PointView PointStore::points_of(int loop, PointList& points) {
+    const int count = loop_size(loop);
+    const int slot = first_point(loop) - header.HPTFST + 1;
+    if (count > 0 && slot >= 1 && slot + count - 1 <= kWindowPoints) return PointView(&window_[slot], count);
+    read_points(loop, points);
+    return points;
+}
+
 int PointStore::begin_set() {
     const int index = ++header.HNLOOP;
     header.HLBEG[index] = loop_count() + 1;

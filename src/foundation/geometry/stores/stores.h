@@ -78,6 +78,10 @@ public:
     /// Replaces `points` by those of a loop. Keep the list from call to call, and nothing is allocated.
     void read_points(int loop, PointList& points);
 
+    /// The points of a loop: in the window where they lie there whole, else read into `points`. What lies in the
+    /// window stays there until the window moves.
+    PointView points_of(int loop, PointList& points);
+
     /// Opens a further set, empty so far, and returns its number.
     int begin_set();
 
