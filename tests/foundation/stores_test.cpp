@@ -155,6 +155,41 @@ TEST_F(StoresTest, CopyLoopsStraightFromAnotherStoreAsThroughAList) {
     }
 }
 
+// A store that takes over all that another holds in memory keeps it as its own when it pages it out and back, and the
+// other starts afresh; one that has paged out points or loops is not taken over.
+TEST_F(StoresTest, AStoreTakesOverWhatAnotherHoldsInMemory) {
+    fill(bolone, {5000});
+    fill(boltwo, {2, 3});
+    EXPECT_FALSE(boltwo.take_over(bolone));
+    fill(bolone, std::vector(kLoopsPerPage + 1, 2));
+    EXPECT_FALSE(boltwo.take_over(bolone));
+    ASSERT_EQ(boltwo.loop_count(), 2);
+    expect_loop(boltwo, 2, 2);
+
+    fill(boltwo, {5000, 300});
+    fill(bolthr, {1000, 2000});
+    bolthr.begin_set();
+    for (const int size : {500, 596}) add_loop(bolthr, size);
+    ASSERT_EQ(bolthr.point_count(), kWindowPoints);
+    const LoopSet second = bolthr.set(2);
+    ASSERT_TRUE(boltwo.take_over(bolthr));
+    EXPECT_TRUE(bolthr.inner() && bolthr.set_count() == 0 && bolthr.loop_count() == 0 && bolthr.point_count() == 0);
+    EXPECT_TRUE(boltwo.inner() && boltwo.set_count() == 2 && boltwo.loop_count() == 4);
+    EXPECT_TRUE(boltwo.set(2).first == second.first && boltwo.set(2).last == second.last &&
+                boltwo.set(2).box == second.box);
+
+    for (int loop = 0; loop < kLoopsPerPage; ++loop) add_loop(boltwo, 40);
+    INTSHP(bolthr);
+    bolthr.begin_set();
+    PointList others;
+    for (int point = 1; point <= 5000; ++point) others.push_back(numbered(point, 9));
+    bolthr.append_loop({}, others);
+    for (int loop = 1; loop <= boltwo.loop_count(); ++loop) expect_loop(boltwo, loop, loop <= 4 ? 3 : 2);
+    PointList points;
+    bolthr.read_points(1, points);
+    EXPECT_TRUE(std::equal(points.begin(), points.end(), others.begin(), others.end()));
+}
+
 TEST_F(StoresTest, PageToTheirOwnRecords) {
     fill(boltwo, std::vector(94, 2));
     for (int point = 189; point <= 5000; ++point) ADDPNT(numbered(point, 2), PT2XYI(point, boltwo), boltwo);

@@ -98,7 +98,6 @@ bool HeldTrace::take(TracedLoops& loops, int outer_level, double tolerance) {
 }
 
 void HeldTrace::append_to(PointStore& store, Point shift) const {
-    store.begin_set();
     if (!kept) return;
     // The copy through the work store moves by nothing first, which turns a negative zero into a positive one. Moving
     // by nothing changes nothing after that, and it does the same to the shift: the one move gives the same bits.

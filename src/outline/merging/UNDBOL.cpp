@@ -125,6 +125,7 @@ void UNDBOL(PointStore& result, PointStore& work, int mask) {
         } else {
             const HeldTrace& held = scratch.held[pass.direction];
             if (held.held) {
+                result.begin_set();
                 held.append_to(result, shift_of(orientation));
             } else {
                 CMPBOL(result, work, pass.direction, shift_of(orientation));

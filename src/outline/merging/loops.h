@@ -77,7 +77,7 @@ struct HeldTrace {
     /// outside them. Sets `held`.
     bool take(TracedLoops& loops, int outer_level, double tolerance);
 
-    /// Opens a loop set of the store and appends the loop, if kept, moved by a shift that is a number.
+    /// Appends the loop, if kept, to the last set of the store, moved by a shift that is a number.
     void append_to(PointStore& store, Point shift = {}) const;
 };
 

@@ -95,6 +95,11 @@ public:
     /// Replaces what is known of a loop. The box of its set stays as it is.
     void set_loop(int index, const Loop& loop);
 
+    /// Takes over all that another store holds, when it holds it all in memory, and empties that one: as a copy of
+    /// each of its loops by nothing would leave this store where those were moved by nothing before. False, with
+    /// nothing changed, when the other store has paged out any of it.
+    bool take_over(PointStore& other);
+
     StoreHeader header;
 
     /// Empties the store. `inner` marks an outline that the moving part stays inside.
