@@ -228,6 +228,7 @@ void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work
     if (!OFFBAD(work, set, top_only, work.inner() ? 1 : 0, tolerance)) fall_back_to_box(work, box);
 }
 
+/// Whether `OFFBAD` or a safe stand-in has dropped any loop of the store.
 bool drops_any(PointStore& store) {
     for (int loop = 1; loop <= store.loop_count(); ++loop) {
         if (store.loop(loop).parent == kDroppedLoop) return true;
