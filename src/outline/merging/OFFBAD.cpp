@@ -53,6 +53,11 @@ int surviving_parent(const Tree& tree, const Loop& loop) {
 }  // namespace
 
 bool OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double tolerance) {
+    bool dropped = false;
+    return OFFBAD(store, set, top_only, outer_level, tolerance, dropped);
+}
+
+bool OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double tolerance, bool& dropped) {
     static Tree tree;
     const LoopSet loops = store.set(set);
     tree.clear();
@@ -79,6 +84,7 @@ bool OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double t
         if (loop.parent != tree[position].loop.parent) store.set_loop(loops.first + position - 1, loop);
         if (dumping_geometry()) print_line("FATH", loop.parent, loop.area);
     }
+    dropped = survivors < tree.size();
     return consistent;
 }
 

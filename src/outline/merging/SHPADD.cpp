@@ -41,6 +41,7 @@ struct HeldUnions {
     std::array<HeldTrace, kMostSets> sets;
     int united = 0;        ///< sets united so far
     bool in_work = false;  ///< the sets so far are in `work`
+    bool dropped = false;  ///< a loop of `work` is marked dropped
 };
 
 struct Scratch {
@@ -203,6 +204,7 @@ void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work
     while (attempt < kTraceAttempts && !trace_union(newcomer, standing, tolerance, attempt)) ++attempt;
     if (attempt == kTraceAttempts) {
         open_set_in_work(work);
+        scratch.held.dropped = true;
         return fall_back_to_box(work, box);
     }
     const bool all_traced = newcomer.whole_loops.empty() && standing.whole_loops.empty();
@@ -225,15 +227,12 @@ void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work
     trace_step("MOVBOL 2A", work.loop_count());
     SDEPTH(work, set, tolerance);
     trace_step("OFFBAD", set, top_only ? 1 : 0);
-    if (!OFFBAD(work, set, top_only, work.inner() ? 1 : 0, tolerance)) fall_back_to_box(work, box);
-}
-
-/// Whether `OFFBAD` or a safe stand-in has dropped any loop of the store.
-bool drops_any(PointStore& store) {
-    for (int loop = 1; loop <= store.loop_count(); ++loop) {
-        if (store.loop(loop).parent == kDroppedLoop) return true;
+    bool dropped = false;
+    if (!OFFBAD(work, set, top_only, work.inner() ? 1 : 0, tolerance, dropped)) {
+        fall_back_to_box(work, box);
+        dropped = true;
     }
-    return false;
+    scratch.held.dropped = scratch.held.dropped || dropped;
 }
 
 /// Makes the held unions of all the sets the contents of the store, as `CMPBOL` would copy them from `work`.
@@ -278,6 +277,7 @@ void SHPADD(PointStore& one, PointStore& two, PointStore& work, TopOnly top_only
     INTSHP(work, one.inner() || (two.inner() && two.set_count() > 0));
     scratch.held.united = 0;
     scratch.held.in_work = false;
+    scratch.held.dropped = false;
     for (int set = 1; set <= sets; ++set) {
         first.open(one, set);
         second.open(two, set);
@@ -289,7 +289,7 @@ void SHPADD(PointStore& one, PointStore& two, PointStore& work, TopOnly top_only
     if (!scratch.held.in_work) return append_held(two, work.inner(), sets);
     // Every loop came into `work` moved by nothing, and `CMPBOL` would move it by nothing again: where no loop was
     // dropped, that copies `work` as it stands.
-    if (!dumping_geometry() && !drops_any(work) && two.take_over(work)) return;
+    if (!dumping_geometry() && !scratch.held.dropped && two.take_over(work)) return;
     INTSHP(two, work.inner());
     for (int set = 1; set <= sets; ++set) {
         trace_step("CMPBOL SHPADD", set);

@@ -65,6 +65,9 @@ void SDEPTH(PointStore& store, int set, double tolerance);
 /// False when a loop round forbidden space went for its level: a sound trace yields none such.
 bool OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double tolerance);
 
+/// `OFFBAD`, telling also whether it dropped any loop.
+bool OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double tolerance, bool& dropped);
+
 /// A trace that `SDEPTH` and `OFFBAD` would leave as one loop, kept or soundly dropped, or as none. It goes straight
 /// to its loop set, as the copy through a work store would leave it. While geometry is dumped they log every loop, so
 /// every trace goes through them.
