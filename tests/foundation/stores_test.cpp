@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -44,10 +45,15 @@ protected:
         const Loop loop = store.loop(index);
         ASSERT_TRUE(loop.area == static_cast<float>(index) && loop.inner_point == (Point{5, 6}) && loop.parent == 7)
             << index;
+        // Seen in the window where it lies there whole, wherever the window stands, as read out.
+        PointList spare;
+        const PointView seen = store.points_of(index, spare);
+        const std::vector<Vertex> seen_first(seen.begin(), seen.end());
         PointList points;
         store.read_points(index, points);
         int number = store.first_point(index);
         for (const Vertex& vertex : points) ASSERT_TRUE(vertex == numbered(number++, filled_as)) << index;
+        ASSERT_TRUE(std::equal(seen_first.begin(), seen_first.end(), points.begin(), points.end())) << index;
     }
 
     template <class T>
@@ -147,6 +153,41 @@ TEST_F(StoresTest, CopyLoopsStraightFromAnotherStoreAsThroughAList) {
         bolone.read_points(loop, copied);
         ASSERT_TRUE(same_bits(copied, moved_points(bolone, own_copies[copy].loop, own_copies[copy].shift))) << loop;
     }
+}
+
+// A store that takes over all that another holds in memory keeps it as its own when it pages it out and back, and the
+// other starts afresh; one that has paged out points or loops is not taken over.
+TEST_F(StoresTest, AStoreTakesOverWhatAnotherHoldsInMemory) {
+    fill(bolone, {5000});
+    fill(boltwo, {2, 3});
+    EXPECT_FALSE(boltwo.take_over(bolone));
+    fill(bolone, std::vector(kLoopsPerPage + 1, 2));
+    EXPECT_FALSE(boltwo.take_over(bolone));
+    ASSERT_EQ(boltwo.loop_count(), 2);
+    expect_loop(boltwo, 2, 2);
+
+    fill(boltwo, {5000, 300});
+    fill(bolthr, {1000, 2000});
+    bolthr.begin_set();
+    for (const int size : {500, 596}) add_loop(bolthr, size);
+    ASSERT_EQ(bolthr.point_count(), kWindowPoints);
+    const LoopSet second = bolthr.set(2);
+    ASSERT_TRUE(boltwo.take_over(bolthr));
+    EXPECT_TRUE(bolthr.inner() && bolthr.set_count() == 0 && bolthr.loop_count() == 0 && bolthr.point_count() == 0);
+    EXPECT_TRUE(boltwo.inner() && boltwo.set_count() == 2 && boltwo.loop_count() == 4);
+    EXPECT_TRUE(boltwo.set(2).first == second.first && boltwo.set(2).last == second.last &&
+                boltwo.set(2).box == second.box);
+
+    for (int loop = 0; loop < kLoopsPerPage; ++loop) add_loop(boltwo, 40);
+    INTSHP(bolthr);
+    bolthr.begin_set();
+    PointList others;
+    for (int point = 1; point <= 5000; ++point) others.push_back(numbered(point, 9));
+    bolthr.append_loop({}, others);
+    for (int loop = 1; loop <= boltwo.loop_count(); ++loop) expect_loop(boltwo, loop, loop <= 4 ? 3 : 2);
+    PointList points;
+    bolthr.read_points(1, points);
+    EXPECT_TRUE(std::equal(points.begin(), points.end(), others.begin(), others.end()));
 }
 
 TEST_F(StoresTest, PageToTheirOwnRecords) {

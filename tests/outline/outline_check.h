@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -62,6 +63,36 @@ inline std::vector<oracle::Pose> poses_of(int mask, double angle) {
     }
     return poses;
 }
+
+/// All that a store holds, to the bit: its sets, its loops and their points.
+struct StoreImage {
+    bool inner = false;
+    std::vector<LoopSet> sets;
+    std::vector<Loop> loops;
+    std::vector<Vertex> points;
+
+    explicit StoreImage(PointStore& store) : inner(store.inner()) {
+        PointList loop_points;
+        for (int set = 1; set <= store.set_count(); ++set) sets.push_back(store.set(set));
+        for (int loop = 1; loop <= store.loop_count(); ++loop) {
+            loops.push_back(store.loop(loop));
+            store.read_points(loop, loop_points);
+            points.insert(points.end(), loop_points.begin(), loop_points.end());
+            points.push_back({});  // so that a point cannot pass from one loop to the next unseen
+        }
+    }
+
+    bool operator==(const StoreImage& other) const {
+        return inner == other.inner && same_bits(sets, other.sets) && same_bits(loops, other.loops) &&
+               same_bits(points, other.points);
+    }
+
+private:
+    template <class T>
+    static bool same_bits(const std::vector<T>& one, const std::vector<T>& other) {
+        return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size() * sizeof(T)) == 0;
+    }
+};
 
 /// What is wrong with the form of a store's loops; empty when nothing is.
 inline std::string flaw_in_loops(PointStore& store) {

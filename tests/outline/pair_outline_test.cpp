@@ -303,6 +303,41 @@ TEST_F(PairOutline, AContourMetAgainIsReadiedToTheBitAsTheFirstTime) {
     }
 }
 
+TEST_F(PairOutline, DumpingTheGeometryChangesNoBitOfAnOutline) {
+    // While the geometry is dumped every trace goes through the nesting of its loops and the work store, which a sweep
+    // leaves out where they have nothing to do.
+    struct Case {
+        PointList standing;
+        PointList moving;
+        PairRequest request;
+    };
+    const PointList hole = oracle::closed_list<PointList>(rectangle(12, 9, -4, -3));
+    const PointList wedge = oracle::closed_list<PointList>(Ring{{0, 0}, {0, 1}, {1.5, 0}});
+    std::vector<Case> cases;
+    for (const PointList& contour : awkward_contours(random)) {
+        cases.push_back({contour, wedge, {.mask = 31, .spacing = 0.25f, .part_angle = 30}});
+        cases.push_back({hole, contour, {.mask = 15, .spacing = 0.1f, .inner = true}});
+        cases.push_back({contour, contour, {.mask = 17, .frame_angle = 45}});
+    }
+    const auto outline = [](const Case& pair, int level, int& work_loops) {
+        diagno.DBGLVL = level;
+        testing::internal::CaptureStdout();
+        INTSHP(boltwo);
+        SHPSET(pair.standing, pair.moving, pair.request, boltwo);
+        testing::internal::GetCapturedStdout();
+        diagno.DBGLVL = 0;
+        work_loops += bolthr.loop_count();
+        return StoreImage(boltwo);
+    };
+    int quiet_work_loops = 0;
+    int dumped_work_loops = 0;
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_TRUE(outline(cases[index], 0, quiet_work_loops) == outline(cases[index], 10, dumped_work_loops))
+            << "case " << index;
+    }
+    EXPECT_LT(quiet_work_loops, dumped_work_loops) << "the quiet builds take the short way";
+}
+
 TEST_F(PairOutline, AChainThatCannotBeTracedStandsInAsTheBoxOfAllItCovers) {
     LINOFF(oracle::closed_list<PointList>(rectangle(1, 2)), {}, {3, 1}, SweepFrame(0, 0), 1, 0.00025);
     ASSERT_EQ(offseg.direction_count, 1);

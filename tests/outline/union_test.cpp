@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "diagno.h"
 #include "foundation/geometry/measures/measures.h"
 #include "outline/merging/loops.h"
 #include "outline/merging/merging.h"
@@ -71,6 +72,48 @@ TEST_F(Union, TwoRectanglesInEveryRelation) {
             EXPECT_EQ(areas().size(), expected.size());
         }
     }
+}
+
+TEST_F(Union, DumpingTheGeometryChangesNoBitOfAUnion) {
+    // While the geometry is dumped every union goes through the nesting of its loops, which is left out elsewhere
+    // where it has nothing to do: lone loops kept and dropped, uncut loops, holes, inner outlines and signed zeros.
+    const float zero = -0.0f;
+    const std::vector<Ring> newcomers{rectangle(1, 1, 9, 9),
+                                      rectangle(4, 4, 2, 2),
+                                      rectangle(1, 1, 1, 1),
+                                      rectangle(4, 4, 2, 0),
+                                      rectangle(6, 6, -1, -1),
+                                      rectangle(4, 4, 4, 0),
+                                      {{zero, 0}, {zero, 2}, {6, 2}, {6, zero}},
+                                      oracle::reversed(rectangle(2, 2, 1, 1)),
+                                      oracle::reversed(rectangle(4, 4, 2, 2)),
+                                      oracle::reversed(rectangle(6, 6, -1, -1)),
+                                      oracle::reversed(rectangle(4, 4, 2, 0))};
+    const std::vector<std::pair<std::vector<Ring>, bool>> standing{
+        {{rectangle(4, 4)}, false},
+        {{rectangle(8, 8, -2, -2), oracle::reversed(rectangle(4, 4))}, false},
+        {{oracle::reversed(rectangle(8, 8, -2, -2))}, true},
+    };
+    const auto united = [&](const std::pair<std::vector<Ring>, bool>& before, const Ring& newcomer, TopOnly top_only,
+                            int level) {
+        const std::int64_t fallbacks = outline_fallbacks();
+        diagno.DBGLVL = level;
+        testing::internal::CaptureStdout();
+        fill(boltwo, before.first, before.second);
+        add({newcomer}, top_only);
+        testing::internal::GetCapturedStdout();
+        diagno.DBGLVL = 0;
+        return std::pair(StoreImage(boltwo), outline_fallbacks() - fallbacks);
+    };
+    for (const auto& before : standing) {
+        for (const Ring& newcomer : newcomers) {
+            for (const TopOnly top_only : {TopOnly{}, TopOnly{.upright = true}}) {
+                EXPECT_TRUE(united(before, newcomer, top_only, 0) == united(before, newcomer, top_only, 10))
+                    << before.first.size() << " " << before.second << " " << newcomer[0].x << " " << newcomer[1].y;
+            }
+        }
+    }
+    expected_fallbacks = static_cast<int>(outline_fallbacks() - earlier_fallbacks);  // each as often as the other
 }
 
 TEST_F(Union, AnEnclosedGapIsAHoleUnlessOnlyTopLoopsMayStay) {

@@ -35,6 +35,15 @@ struct Operand {
     }
 };
 
+/// The unions of the sets that need no nesting of their loops. They are held until `work` is needed, so that where
+/// every set is such they go straight to the result.
+struct HeldUnions {
+    std::array<HeldTrace, kMostSets> sets;
+    int united = 0;        ///< sets united so far
+    bool in_work = false;  ///< the sets so far are in `work`
+    bool dropped = false;  ///< a loop of `work` is marked dropped
+};
+
 struct Scratch {
     Operand newcomer;
     Operand standing;
@@ -43,6 +52,7 @@ struct Scratch {
     Crossings crossings;
     LoosePieces pieces;
     TracedLoops traced;
+    HeldUnions held;
 };
 Scratch scratch;
 
@@ -64,9 +74,9 @@ void gather(Operand& own, const Operand& other, double tolerance, const Bounds& 
     const Box window = other.set.box.grown(static_cast<float>(kProbeReach * tolerance));
     for (int loop = own.set.first; loop <= own.set.last; ++loop) {
         if (!other.set.empty() && own.store->loop(loop).box.meets(window)) {
-            own.store->read_points(loop, scratch.points);
-            if (scratch.points.size() < 2) continue;
-            append_corners(scratch.points, own.chains.corners);
+            const PointView points = own.store->points_of(loop, scratch.points);
+            if (points.size() < 2) continue;
+            append_corners(points, own.chains.corners);
             own.chains.close_chain(search);
             own.loop_of_chain.push_back(loop);
         } else if (other.outer_level == 0) {
@@ -173,15 +183,42 @@ Box joined_box(const LoopSet& a, const LoopSet& b) {
     return a.box.joined(b.box);
 }
 
-/// Appends the union of two loop sets to `work`.
+/// Opens the next set of `work`, after the sets held so far.
+int open_set_in_work(PointStore& work) {
+    HeldUnions& held = scratch.held;
+    if (!held.in_work) {
+        for (int set = 0; set < held.united - 1; ++set) {
+            work.begin_set();
+            held.sets[set].append_to(work);
+        }
+        held.in_work = true;
+    }
+    return work.begin_set();
+}
+
+/// Appends the union of two loop sets to `work`, or holds it.
 void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work) {
     const Box box = joined_box(newcomer.set, standing.set);
     const double tolerance = fit_tolerance(box);
-    const int set = work.begin_set();
+    HeldTrace& held = scratch.held.sets[scratch.held.united++];
+    held.held = false;
 
     int attempt = 0;
     while (attempt < kTraceAttempts && !trace_union(newcomer, standing, tolerance, attempt)) ++attempt;
-    if (attempt == kTraceAttempts) return fall_back_to_box(work, box);
+    if (attempt == kTraceAttempts) {
+        open_set_in_work(work);
+        scratch.held.dropped = true;
+        return fall_back_to_box(work, box);
+    }
+    const bool all_traced = newcomer.whole_loops.empty() && standing.whole_loops.empty();
+    if (all_traced && held.take(scratch.traced, work.inner() ? 1 : 0, tolerance)) {
+        if (scratch.held.in_work) {
+            work.begin_set();
+            held.append_to(work);
+        }
+        return;
+    }
+    const int set = open_set_in_work(work);
 
     const bool apart = newcomer.chains.chains.empty() || standing.chains.chains.empty();
     if (!apart) trace_step("INTERSECT", set, scratch.traced.entries.size());
@@ -193,7 +230,21 @@ void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work
     trace_step("MOVBOL 2A", work.loop_count());
     SDEPTH(work, set, tolerance);
     trace_step("OFFBAD", set, top_only ? 1 : 0);
-    if (!OFFBAD(work, set, top_only, work.inner() ? 1 : 0, tolerance)) fall_back_to_box(work, box);
+    bool dropped = false;
+    if (!OFFBAD(work, set, top_only, work.inner() ? 1 : 0, tolerance, dropped)) {
+        fall_back_to_box(work, box);
+        dropped = true;
+    }
+    scratch.held.dropped = scratch.held.dropped || dropped;
+}
+
+/// Makes the held unions of all the sets the contents of the store, as `CMPBOL` would copy them from `work`.
+void append_held(PointStore& store, bool inner, int sets) {
+    INTSHP(store, inner);
+    for (int set = 0; set < sets; ++set) {
+        store.begin_set();
+        scratch.held.sets[set].append_to(store);
+    }
 }
 
 std::array<bool, kMostSets> top_only_by_set(TopOnly top_only, int mask) {
@@ -227,6 +278,9 @@ void SHPADD(PointStore& one, PointStore& two, PointStore& work, TopOnly top_only
     Operand& first = newcomer == Newcomer::kOne ? scratch.newcomer : scratch.standing;
     Operand& second = newcomer == Newcomer::kOne ? scratch.standing : scratch.newcomer;
     INTSHP(work, one.inner() || (two.inner() && two.set_count() > 0));
+    scratch.held.united = 0;
+    scratch.held.in_work = false;
+    scratch.held.dropped = false;
     for (int set = 1; set <= sets; ++set) {
         first.open(one, set);
         second.open(two, set);
@@ -235,6 +289,10 @@ void SHPADD(PointStore& one, PointStore& two, PointStore& work, TopOnly top_only
     }
     if (dumping_geometry()) OUTBOL(work);
 
+    if (!scratch.held.in_work) return append_held(two, work.inner(), sets);
+    // Every loop came into `work` moved by nothing, and `CMPBOL` would move it by nothing again: where no loop was
+    // dropped, that copies `work` as it stands.
+    if (!dumping_geometry() && !scratch.held.dropped && two.take_over(work)) return;
     INTSHP(two, work.inner());
     for (int set = 1; set <= sets; ++set) {
         trace_step("CMPBOL SHPADD", set);

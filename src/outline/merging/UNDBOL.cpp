@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "outline/merging/loops.h"
 #include "outline/merging/merging.h"
@@ -13,6 +14,7 @@ struct Scratch {
     Crossings crossings;
     LoosePieces pieces;
     TracedLoops traced;
+    Array<HeldTrace, kSweepPasses> held;  ///< the loops of the directions that go straight to the result
 };
 Scratch scratch;
 
@@ -58,16 +60,35 @@ Box box_of(const SweepDirection& direction) {
     return box;
 }
 
-void append_direction(const SweepDirection& direction, PointStore& work) {
+/// Appends the loops of a direction to a new set of `work`, or holds them in `held` and leaves the set empty.
+void append_direction(const SweepDirection& direction, PointStore& work, bool may_hold, HeldTrace& held) {
     const int set = work.begin_set();
+    held.held = false;
     for (int attempt = 0; attempt < kTraceAttempts; ++attempt) {
         if (!trace_direction(direction, work.inner(), attempt)) continue;
+        if (may_hold && held.take(scratch.traced, work.inner() ? 1 : 0, offseg.tolerance)) return;
         scratch.traced.append_to(work);
         SDEPTH(work, set, offseg.tolerance);
         if (OFFBAD(work, set, false, work.inner() ? 1 : 0, offseg.tolerance)) return;
         break;
     }
     fall_back_to_box(work, box_of(direction));
+}
+
+/// Where the pass's chain is moved to for an orientation.
+Point shift_of(Orientation orientation) {
+    const SweepPass& pass = offseg.passes[orientation.pass()];
+    const Vector half_turn = orientation.quarter_turns >= 2 ? pass.start + pass.end : Vector{};
+    return (pass.shift + half_turn).rounded();
+}
+
+bool shifts_are_numbers(int mask) {
+    bool numbers = true;
+    for_each_orientation(mask, [&](Orientation orientation) {
+        const Point shift = shift_of(orientation);
+        numbers = numbers && std::isfinite(shift.x) && std::isfinite(shift.y);
+    });
+    return numbers;
 }
 
 }  // namespace
@@ -89,8 +110,9 @@ bool cut_free_boundary(const Chains& chain, bool inner, Crossings& crossings, Lo
 
 void UNDBOL(PointStore& result, PointStore& work, int mask) {
     INTSHP(work, result.inner());
+    const bool may_hold = shifts_are_numbers(mask);
     for (int direction = 1; direction <= offseg.direction_count; ++direction) {
-        append_direction(offseg.directions[direction], work);
+        append_direction(offseg.directions[direction], work, may_hold, scratch.held[direction]);
     }
 
     std::array<int, kSweepPasses> set_of_pass{};
@@ -101,7 +123,13 @@ void UNDBOL(PointStore& result, PointStore& work, int mask) {
         if (earlier_set > 0) {
             COPBOL(result, earlier_set, half_turn.rounded());
         } else {
-            CMPBOL(result, work, pass.direction, (pass.shift + half_turn).rounded());
+            const HeldTrace& held = scratch.held[pass.direction];
+            if (held.held) {
+                result.begin_set();
+                held.append_to(result, shift_of(orientation));
+            } else {
+                CMPBOL(result, work, pass.direction, shift_of(orientation));
+            }
             earlier_set = result.set_count();
         }
     });

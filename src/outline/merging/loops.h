@@ -65,6 +65,25 @@ void SDEPTH(PointStore& store, int set, double tolerance);
 /// False when a loop round forbidden space went for its level: a sound trace yields none such.
 bool OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double tolerance);
 
+/// `OFFBAD`, telling also whether it dropped any loop.
+bool OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double tolerance, bool& dropped);
+
+/// A trace that `SDEPTH` and `OFFBAD` would leave as one loop, kept or soundly dropped, or as none. It goes straight
+/// to its loop set, as the copy through a work store would leave it. While geometry is dumped they log every loop, so
+/// every trace goes through them.
+struct HeldTrace {
+    bool held = false;
+    bool kept = false;
+    TracedLoops traced;
+
+    /// Takes over the loops, leaving `loops` with others, when they are such a trace; `outer_level` is the level
+    /// outside them. Sets `held`.
+    bool take(TracedLoops& loops, int outer_level, double tolerance);
+
+    /// Appends the loop, if kept, to the last set of the store, moved by a shift that is a number.
+    void append_to(PointStore& store, Point shift = {}) const;
+};
+
 /// A box as a closed, clockwise list.
 PointList box_contour(const Box& box);
 

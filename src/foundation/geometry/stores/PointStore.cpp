@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "foundation/geometry/stores/shifting.h"
 #include "foundation/geometry/stores/stores.h"
@@ -38,6 +39,35 @@ void PointStore::set_loop(int index, const Loop& loop) {
 void PointStore::read_points(int loop, PointList& points) {
     points.resize(loop_size(loop));
     copy_points(first_point(loop), points.size(), points.data());
+}
+
+bool PointStore::take_over(PointStore& other) {
+    const StoreHeader& held = other.header;
+    const bool all_in_memory =
+        held.HPTFST == 1 && held.HNPTS <= kWindowPoints && held.HWORD0 <= kLoopsPerPage && held.HSHPR == held.HSHP0;
+    if (!all_in_memory) return false;
+
+    // The places in the work file stay this store's own; what lies there is left behind, as emptying it would.
+    const StoreHeader own = header;
+    header = held;
+    header.HREC0 = own.HREC0;
+    header.HSTRID = own.HSTRID;
+    header.HSHP0 = header.HSHPR = own.HSHP0;
+    header.HPAGW.fill(true);  // what the other store read back from its own records is not yet in this one's
+    header.HW976 = true;
+    page_ = other.page_;
+    std::swap(window_, other.window_);
+    std::swap(first_points_, other.first_points_);
+    INTSHP(other, other.inner());
+    return true;
+}
+
+PointView PointStore::points_of(int loop, PointList& points) {
+    const int count = loop_size(loop);
+    const int slot = first_point(loop) - header.HPTFST + 1;
+    if (count > 0 && slot >= 1 && slot + count - 1 <= kWindowPoints) return PointView(&window_[slot], count);
+    read_points(loop, points);
+    return points;
 }
 
 int PointStore::begin_set() {

@@ -78,6 +78,10 @@ public:
     /// Replaces `points` by those of a loop. Keep the list from call to call, and nothing is allocated.
     void read_points(int loop, PointList& points);
 
+    /// The points of a loop: in the window where they lie there whole, else read into `points`. What lies in the
+    /// window stays there until the window moves.
+    PointView points_of(int loop, PointList& points);
+
     /// Opens a further set, empty so far, and returns its number.
     int begin_set();
 
@@ -90,6 +94,11 @@ public:
 
     /// Replaces what is known of a loop. The box of its set stays as it is.
     void set_loop(int index, const Loop& loop);
+
+    /// Takes over all that another store holds, when it holds it all in memory, and empties that one: as a copy of
+    /// each of its loops by nothing would leave this store where those were moved by nothing before. False, with
+    /// nothing changed, when the other store has paged out any of it.
+    bool take_over(PointStore& other);
 
     StoreHeader header;
 
