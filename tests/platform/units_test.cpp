@@ -145,39 +145,47 @@ TEST_F(Units, DirectRecordsSurviveSpillingAndReopening) {
 }
 
 // Thousands of records held at once, written in no order and some of them short, so that they share blocks of every
-// size; a spill then starts the blocks afresh.
+// size; a spill then starts the blocks afresh. Long records fill a block sooner, or have one each.
 TEST_F(Units, ManyRecordsHeldAtOnceKeepTheirOwnBytes) {
-    constexpr int kRecordBytes = 52;
-    constexpr int kNumbers = 9000;
-    constexpr std::size_t kHeldBeforeSpill = 6000;
-    using Record = std::array<unsigned char, kRecordBytes>;
-    const std::size_t budget = std::exchange(direct_access_budget, kHeldBeforeSpill * kRecordBytes);
-    ASSERT_TRUE(open_direct(kUnit, path, OpenAs::New, kRecordBytes));
-    std::map<int, Record> written;
-    std::mt19937 random(7);
-    const auto check_all = [&](const char* when) {
-        for (int number = 1; number <= kNumbers + 1; ++number) {
-            Record record;
-            record.fill(0xee);
-            ASSERT_TRUE(read_direct(kUnit, number, record.data(), kRecordBytes));
-            ASSERT_EQ(record, written[number]) << "record " << number << " " << when;
-        }
+    struct Case {
+        int record_bytes;
+        int numbers;
+        std::size_t held_before_spill;
     };
-    for (int step = 1; step <= 2 * kNumbers; ++step) {
-        const int number = static_cast<int>(random() % kNumbers) + 1;
-        const int bytes = step % 5 == 0 ? static_cast<int>(random() % kRecordBytes) : kRecordBytes;
-        Record record{};
-        for (int byte = 0; byte < bytes; ++byte) record[byte] = static_cast<unsigned char>(random());
-        written[number] = record;
-        ASSERT_TRUE(write_direct(kUnit, number, record.data(), bytes));
-        if (step == static_cast<int>(kHeldBeforeSpill) - 1) check_all("before the spill");
+    for (const Case& each : {Case{52, 9000, 6000}, Case{4096, 4000, 2500}, Case{70000, 300, 200}}) {
+        SCOPED_TRACE(each.record_bytes);
+        using Record = std::vector<unsigned char>;
+        const std::size_t budget =
+            std::exchange(direct_access_budget, each.held_before_spill * static_cast<std::size_t>(each.record_bytes));
+        ASSERT_TRUE(open_direct(kUnit, path, OpenAs::Replacement, each.record_bytes));
+        std::map<int, Record> written;
+        std::mt19937 random(7);
+        const auto check_all = [&](const char* when) {
+            for (int number = 1; number <= each.numbers + 1; ++number) {
+                Record record(each.record_bytes, 0xee);
+                ASSERT_TRUE(read_direct(kUnit, number, record.data(), each.record_bytes));
+                const auto found = written.find(number);
+                ASSERT_EQ(record, found != written.end() ? found->second : Record(each.record_bytes, 0))
+                    << "record " << number << " " << when;
+            }
+        };
+        for (int step = 1; step <= 2 * each.numbers; ++step) {
+            const int number = static_cast<int>(random() % each.numbers) + 1;
+            const int bytes = step % 5 == 0 ? static_cast<int>(random() % each.record_bytes) : each.record_bytes;
+            Record record(each.record_bytes, 0);
+            for (int byte = 0; byte < bytes; ++byte) record[byte] = static_cast<unsigned char>(random());
+            written[number] = record;
+            ASSERT_TRUE(write_direct(kUnit, number, record.data(), bytes));
+            if (step == static_cast<int>(each.held_before_spill) - 1) check_all("before the spill");
+        }
+        EXPECT_GT(std::filesystem::file_size(path), 0u) << "the budget was passed";
+        check_all("after the spill");
+        ASSERT_TRUE(close_unit(kUnit, Disposal::Keep));
+        ASSERT_TRUE(open_direct(kUnit, path, OpenAs::Existing, each.record_bytes));
+        check_all("after reopening");
+        ASSERT_TRUE(close_unit(kUnit, Disposal::Keep));
+        direct_access_budget = budget;
     }
-    EXPECT_GT(std::filesystem::file_size(path), 0u) << "the budget was passed";
-    check_all("after the spill");
-    ASSERT_TRUE(close_unit(kUnit, Disposal::Keep));
-    ASSERT_TRUE(open_direct(kUnit, path, OpenAs::Existing, kRecordBytes));
-    check_all("after reopening");
-    direct_access_budget = budget;
 }
 
 }  // namespace
