@@ -1,4 +1,6 @@
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "WARNIN.h"
 #include "cfiles.h"
@@ -139,7 +141,7 @@ TEST_F(PairCacheTest, TheIndexGrowsOverManyPagesAndServesTheNextNest) {
     for (const auto& [part, object] : keys) EXPECT_TRUE(serve(pair_of(part, object), 3 + object));
 }
 
-TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
+TEST_F(PairCacheTest, TheFileIsTheSameHoweverOftenTheIndexIsWrittenOutAndKeepsEveryEntry) {
     // Groups of keys as the orientations of a pair give them, some met before, under a few moving parts; the records
     // that packed outlines take between the inserts.
     struct Key {
@@ -148,7 +150,7 @@ TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
         float angle;
         int records_after;
         int hole = 0;
-        bool nested = false;  ///< inserted within a batch of its own, as storing an outline does
+        bool written = false;  ///< the index written out after it, where it is written out often
     };
     std::vector<std::vector<Key>> groups;
     // A page full to the end of its run, then one key inserted before its last and one after.
@@ -163,42 +165,51 @@ TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
             keys.push_back({name, partner, 90.0f * static_cast<float>(random.integer(0, 7)), random.integer(0, 2)});
         }
     }
-    // Batches of more keys than a page holds, each before the one before it on one page amid the run, so that what
-    // they push off its end fills up and goes on more than once.
+    // Groups of more keys than a page holds, each before the one before it on one page amid the run, so that the run
+    // moves through several pages and grows by more than one.
     for (int group = 0; group < 3; ++group) {
         std::vector<Key>& keys = groups.emplace_back();
         for (int angle = 3 * kPartnersPerPage * 4; angle > 0; angle -= random.integer(1, 3)) {
             keys.push_back({0, 120 + group, static_cast<float>(angle), random.integer(0, 1), 1, random.chance(0.5)});
         }
     }
-    const auto file_after = [&](const std::string& file, bool batched) {
+    const auto insert = [](const Key& key) {
+        const int name_slot = MNPRTB(FixedText<20>("M" + std::to_string(key.name)));
+        return SBPRTB(FixedText<20>("O" + std::to_string(key.partner)), key.hole, key.angle, name_slot);
+    };
+    std::map<std::tuple<int, int, int, float>, int> stamps;
+    const auto file_after = [&](const std::string& file, bool written_often) {
         EXPECT_TRUE(open_pair_cache(file));
         int stamp = 0;
         for (const std::vector<Key>& keys : groups) {
-            std::optional<PartnerInsertBatch> batch;
-            if (batched) batch.emplace();
             for (const Key& key : keys) {
-                std::optional<PartnerInsertBatch> nested;
-                if (batched && key.nested) nested.emplace();
-                const int name_slot = MNPRTB(FixedText<20>("M" + std::to_string(key.name)));
-                const std::optional<int> slot =
-                    SBPRTB(FixedText<20>("O" + std::to_string(key.partner)), key.hole, key.angle, name_slot);
+                const std::optional<int> slot = insert(key);
                 if (!slot) continue;
                 prtsav.SANG[*slot] = static_cast<float>(++stamp);
                 prtsav.SREC[*slot] = stamp % 2;
                 prtsav.SDIRTY = true;
+                stamps[{key.name, key.partner, key.hole, key.angle}] = stamp;
                 mpsave.MFREE += key.records_after;
+                if (written_often && key.written) write_index_pages();
             }
+            if (written_often && random.chance(0.3)) write_index_pages();
         }
         close();
         return read_file(file);
     };
-    const std::string one_by_one = file_after(folder / "ONE.INF", false);
-    const std::string batched = file_after(folder / "BATCHED.INF", true);
-    EXPECT_GT(one_by_one.size(), 80u * kRecordBytes);
-    EXPECT_TRUE(one_by_one == batched);
+    const std::string at_the_end = file_after(folder / "ONE.INF", false);
+    const std::string often = file_after(folder / "OFTEN.INF", true);
+    EXPECT_GT(at_the_end.size(), 80u * kRecordBytes);
+    EXPECT_TRUE(at_the_end == often);
+
     EXPECT_TRUE(open_pair_cache(folder / "ONE.INF"));
     EXPECT_GT(mpsave.MNNAM, 1) << "the file reads as sound";
+    for (const auto& [key, stamp] : stamps) {
+        const auto& [name, partner, hole, angle] = key;
+        const std::optional<int> slot = insert({name, partner, angle, 0, hole});
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(prtsav.SANG[*slot], static_cast<float>(stamp)) << name << " " << partner << " " << angle;
+    }
 }
 
 TEST_F(PairCacheTest, ARestoreServesThePairAskedForWhateverTheSearchBeforeItFound) {

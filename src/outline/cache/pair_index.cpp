@@ -1,8 +1,9 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <compare>
+#include <cstdint>
 #include <optional>
-#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -74,10 +75,6 @@ struct Partners {
         FixedText<20> partner;
         int16_t hole = 0;
         float relative_angle = 0;
-        float angle = 0;
-        Point offset;
-        int record = 0;
-        int16_t byte = 0;
     };
 
     static PageInMemory page() {
@@ -88,61 +85,8 @@ struct Partners {
         if (const auto order = entry.hole <=> prtsav.SMIRR[slot]; order != 0) return order;
         return entry.relative_angle <=> prtsav.SANGK[slot];
     }
-    static void shift(Entry& entry, int from, int last) {
-        shift_up(prtsav.SPART, entry.partner, from, last);
-        shift_up(prtsav.SMIRR, entry.hole, from, last);
-        shift_up(prtsav.SANGK, entry.relative_angle, from, last);
-        shift_up(prtsav.SANG, entry.angle, from, last);
-        shift_up(prtsav.SXOFF, entry.offset.x, from, last);
-        shift_up(prtsav.SYOFF, entry.offset.y, from, last);
-        shift_up(prtsav.SREC, entry.record, from, last);
-        shift_up(prtsav.SNREC, entry.byte, from, last);
-    }
     static Entry key_at(int slot) { return {prtsav.SPART[slot], prtsav.SMIRR[slot], prtsav.SANGK[slot]}; }
-    /// Puts the carried entries in front of the `on_page` entries of the page, and hands back in `out` those that this
-    /// pushes off its end: what inserting them at slots 1, 2 ... in turn does, an array at a time.
-    static void shift_in(const std::vector<Entry>& carried, int on_page, std::vector<Entry>& out) {
-        const int count = static_cast<int>(carried.size());
-        const int kept = std::min(on_page + count, kPerPage);
-        out.resize(static_cast<std::size_t>(on_page + count - kept));
-        const auto move = [&](auto& items, auto field) {
-            auto* const first = &items[1];
-            for (std::size_t index = 0; index < out.size(); ++index) field(out[index]) = first[kept - count + index];
-            std::copy_backward(first, first + (kept - count), first + kept);
-            for (int index = 0; index < count; ++index) first[index] = field(carried[index]);
-        };
-        move(
-            prtsav.SPART, [](auto& entry) -> auto& { return entry.partner; });
-        move(
-            prtsav.SMIRR, [](auto& entry) -> auto& { return entry.hole; });
-        move(
-            prtsav.SANGK, [](auto& entry) -> auto& { return entry.relative_angle; });
-        move(
-            prtsav.SANG, [](auto& entry) -> auto& { return entry.angle; });
-        move(
-            prtsav.SXOFF, [](auto& entry) -> auto& { return entry.offset.x; });
-        move(
-            prtsav.SYOFF, [](auto& entry) -> auto& { return entry.offset.y; });
-        move(
-            prtsav.SREC, [](auto& entry) -> auto& { return entry.record; });
-        move(
-            prtsav.SNREC, [](auto& entry) -> auto& { return entry.byte; });
-    }
 };
-
-/// What the inserts of a batch pushed off the end of the full sub-index page in memory: the entries, in order, that
-/// belong at the start of the pages after it, and the records of the pages by which the run has grown meanwhile.
-struct Overflow {
-    int batches = 0;  ///< open, one within another
-    int count = 0;    ///< entries in the run, these included
-    std::vector<Partners::Entry> entries;
-    std::vector<int> new_pages;
-};
-Overflow overflow;
-
-/// Moves the overflow through the pages after the one in memory, as one insert after another would have, and comes
-/// back to that page.
-void spill_overflow();
 
 /// One sorted run of a level, of `count` entries.
 template <class Level>
@@ -159,11 +103,6 @@ public:
     }
 
     static void turn_to(int record, int ordinal) {
-        if constexpr (std::is_same_v<Level, Partners>) spill_overflow();
-        turn_without_spilling(record, ordinal);
-    }
-
-    static void turn_without_spilling(int record, int ordinal) {
         write_page();
         const PageInMemory page = Level::page();
         BREAD(mpsave.MUNIT, record, page.bytes);
@@ -173,15 +112,10 @@ public:
 
     /// Starts an empty page in the next free record.
     static void begin_page(int previous, int ordinal) {
-        if constexpr (std::is_same_v<Level, Partners>) spill_overflow();
-        start_page(mpsave.MFREE++, previous, ordinal);
-    }
-
-    static void start_page(int record, int previous, int ordinal) {
         write_page();
         const PageInMemory page = Level::page();
         *static_cast<typename Level::Page*>(page.bytes) = typename Level::Page();
-        page.record = record;
+        page.record = mpsave.MFREE++;
         page.previous = previous;
         page.ordinal = ordinal;
         page.dirty = true;
@@ -198,11 +132,6 @@ public:
 
     /// Inserts at the slot that `seek` gave, moving every later entry up by one, and returns the entry's slot.
     int insert(Entry carried, int slot) const {
-        if constexpr (std::is_same_v<Level, Partners>) {
-            if (overflow.batches > 0 && slot <= Level::kPerPage && on_page() == Level::kPerPage) {
-                return insert_into_full_page(carried, slot);
-            }
-        }
         if (slot > Level::kPerPage) {
             go_on();
             slot = 1;
@@ -239,22 +168,6 @@ public:
     }
 
 private:
-    /// Inserts into the full page in memory and keeps what that pushes off its end for the pages after it. When every
-    /// page was full the run grows by one, whose record is taken now, as it would be by going on to it.
-    int insert_into_full_page(Entry carried, int slot) const {
-        if (overflow.entries.size() == Level::kPerPage) spill_overflow();
-        Level::shift(carried, slot, Level::kPerPage);
-        page_.dirty = true;
-        if (count_ % Level::kPerPage == 0) {
-            const int record = mpsave.MFREE++;
-            if (on_last_page()) page_.next = record;
-            overflow.new_pages.push_back(record);
-        }
-        overflow.entries.insert(overflow.entries.begin(), carried);
-        overflow.count = count_ + 1;
-        return slot;
-    }
-
     int on_page() const { return std::min(count_ - (page_.ordinal - 1) * Level::kPerPage, Level::kPerPage); }
     bool on_last_page() const { return count_ <= page_.ordinal * Level::kPerPage; }
 
@@ -270,46 +183,233 @@ private:
     PageInMemory page_ = Level::page();
 };
 
-void spill_overflow() {
-    if (overflow.entries.empty()) return;
-    constexpr int kPerPage = Partners::kPerPage;
-    std::vector<Partners::Entry> carried = std::exchange(overflow.entries, {});
-    const std::vector<int> new_pages = std::exchange(overflow.new_pages, {});
-    const PageInMemory page = Partners::page();
-    const int home = page.record;
-    const int home_ordinal = page.ordinal;
-    int later = overflow.count - home_ordinal * kPerPage - static_cast<int>(carried.size());
-    std::size_t next_new_page = 0;
-    std::vector<Partners::Entry> out;
-    while (!carried.empty()) {
-        if (later > 0) {
-            SortedRun<Partners>::turn_without_spilling(page.next, page.ordinal + 1);
+/// The sub-index entered last, held whole in memory: its entries as one run, field by field, and its pages as they
+/// were read or started. One page at a time is in `prtsav`, where what the page holds is kept instead of in the run
+/// and the page. An insert moves the entries of that page, and the later ones in the run only. The pages from the first
+/// that changed on are written when another sub-index is entered and when the index is written out, each as inserts
+/// one after another through the pages on file would have left it.
+class HeldSubIndex {
+public:
+    using Entry = Partners::Entry;
+    static constexpr int kPerPage = Partners::kPerPage;
+
+    /// Holds the sub-index of the name in slot `name_slot`, starting it when the name has none.
+    void enter(int name_slot) {
+        const FixedText<20>& name = mpsave.MNAME[name_slot];
+        if (held_ && key_.field() == name.field()) return;
+        // A page of this sub-index still in memory, as the soundness check leaves one, is where a search begins.
+        const bool in_memory = prtsav.SRECM != 0 && prtsav.SKEY.field() == name.field();
+        const int ordinal = prtsav.SORD;
+        write_back();
+        forget();
+        held_ = true;
+        key_ = prtsav.SKEY = name;
+        if (mpsave.MSUB1[name_slot] == 0) {
+            mpsave.MSUB1[name_slot] = start_page(0);
+            mpsave.MDIRTY = true;
         } else {
-            // The inserts took a record for each page by which they grew the run.
-            KORVANE_ASSERT(next_new_page < new_pages.size());
-            const int record = next_new_page < new_pages.size() ? new_pages[next_new_page++] : mpsave.MFREE++;
-            page.next = record;
-            page.dirty = true;
-            SortedRun<Partners>::start_page(record, page.record, page.ordinal + 1);
+            read_pages(mpsave.MSUB1[name_slot], mpsave.MNSUB[name_slot]);
         }
-        const int on_page = std::min(later, kPerPage);
-        later -= on_page;
-        Partners::shift_in(carried, on_page, out);
-        std::swap(carried, out);
-        page.dirty = true;
+        load(in_memory && ordinal >= 1 && ordinal <= pages() ? ordinal : 1);
     }
-    SortedRun<Partners>::turn_without_spilling(home, home_ordinal);
-}
 
-void enter_sub_index(int name_slot) {
-    if (prtsav.SRECM != 0 && prtsav.SKEY.field() == mpsave.MNAME[name_slot].field()) return;
-    prtsav.SKEY = mpsave.MNAME[name_slot];
-    if (mpsave.MSUB1[name_slot] != 0) return SortedRun<Partners>::turn_to(mpsave.MSUB1[name_slot], 1);
+    /// The slot in `prtsav` of the entry with this key, inserted when it is missing; none when the run is full.
+    std::optional<int> find_or_insert(const Entry& key, int16_t& count) {
+        const int slot = seek(key);
+        if (slot <= on_page(shown_) && Partners::compare(key, slot) == 0) return slot;
+        if (count == INT16_MAX) return std::nullopt;
+        KORVANE_ASSERT(count == this->count());
+        ++count;
+        mpsave.MDIRTY = true;
+        return insert(key, slot);
+    }
 
-    SortedRun<Partners>::begin_page(0, 1);
-    mpsave.MSUB1[name_slot] = prtsav.SRECM;
-    mpsave.MDIRTY = true;
-}
+    /// Writes the pages from the first that changed on.
+    void write_back() {
+        if (!held_) return;
+        keep_shown_page();
+        for (int ordinal = first_changed_; ordinal <= pages(); ++ordinal) {
+            PartnerIndexPage& page = page_of(ordinal);
+            put_entries(page, ordinal);
+            BWRITE(mpsave.MUNIT, records_[static_cast<std::size_t>(ordinal - 1)], &page);
+        }
+        first_changed_ = kNoPage;
+    }
+
+    /// Drops what is held, unwritten.
+    void forget() {
+        held_ = false;
+        shown_ = 0;
+        first_changed_ = kNoPage;
+        for_each_field([](auto& run, auto) { run.clear(); });
+        pages_.clear();
+        records_.clear();
+    }
+
+private:
+    static constexpr int kNoPage = INT_MAX;
+
+    int count() const { return static_cast<int>(partners_.size()); }
+    int pages() const { return static_cast<int>(records_.size()); }
+    int on_page(int ordinal) const { return std::min(count() - (ordinal - 1) * kPerPage, kPerPage); }
+    bool is_last(int ordinal) const { return count() <= ordinal * kPerPage; }
+    PartnerIndexPage& page_of(int ordinal) { return pages_[static_cast<std::size_t>(ordinal - 1)]; }
+    static std::ptrdiff_t first_of(int ordinal) { return static_cast<std::ptrdiff_t>(ordinal - 1) * kPerPage; }
+
+    /// Calls `apply(run, column)` for each field's run and that field's column of a page.
+    template <class Apply>
+    void for_each_field(Apply&& apply) {
+        apply(partners_, &PartnerIndexPage::SPART);
+        apply(holes_, &PartnerIndexPage::SMIRR);
+        apply(relative_angles_, &PartnerIndexPage::SANGK);
+        apply(angles_, &PartnerIndexPage::SANG);
+        apply(x_offsets_, &PartnerIndexPage::SXOFF);
+        apply(y_offsets_, &PartnerIndexPage::SYOFF);
+        apply(records_of_outlines_, &PartnerIndexPage::SREC);
+        apply(bytes_, &PartnerIndexPage::SNREC);
+    }
+
+    std::partial_ordering compare(const Entry& key, int ordinal, int slot) const {
+        if (ordinal == shown_) return Partners::compare(key, slot);
+        const auto at = static_cast<std::size_t>(first_of(ordinal) + slot - 1);
+        if (const auto order = key.partner.field() <=> partners_[at].field(); order != 0) return order;
+        if (const auto order = key.hole <=> holes_[at]; order != 0) return order;
+        return key.relative_angle <=> relative_angles_[at];
+    }
+
+    /// The page walk of `SortedRun::seek`, from the page in `prtsav`, which it leaves where the key belongs.
+    int seek(const Entry& key) {
+        int ordinal = shown_;
+        while (ordinal > 1 && compare(key, ordinal, 1) < 0) --ordinal;
+        while (!is_last(ordinal) && compare(key, ordinal, kPerPage) > 0) ++ordinal;
+        if (ordinal != shown_) turn_to(ordinal);
+        return search_by_halving(on_page(ordinal), [&](int slot) { return Partners::compare(key, slot); });
+    }
+
+    void read_pages(int record, int count) {
+        const int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
+        pages_.resize(static_cast<std::size_t>(pages));
+        for (int ordinal = 1; ordinal <= pages; ++ordinal) {
+            PartnerIndexPage& page = page_of(ordinal);
+            BREAD(mpsave.MUNIT, record, &page);
+            records_.push_back(record);
+            const int entries = std::min(count - (ordinal - 1) * kPerPage, kPerPage);
+            for_each_field([&](auto& run, auto column) {
+                const auto& items = (page.*column).items;
+                run.insert(run.end(), items, items + entries);
+            });
+            record = page.SNEXT;
+        }
+    }
+
+    /// Starts an empty page after the last in the next free record, and returns the record.
+    int start_page(int previous) {
+        const int record = mpsave.MFREE++;
+        pages_.emplace_back().SPREV = previous;
+        records_.push_back(record);
+        first_changed_ = std::min(first_changed_, pages());
+        return record;
+    }
+
+    /// Inserts the key, with no outline yet, at the slot of the page in `prtsav` that `seek` gave, and returns the
+    /// entry's slot. When every page was full the run grows by a page, and a key past the last goes to that.
+    int insert(const Entry& key, int slot) {
+        if (count() > 0 && count() % kPerPage == 0) {
+            const int last = pages();
+            const int record = start_page(records_[static_cast<std::size_t>(last - 1)]);
+            if (last == shown_) {
+                prtsav.SNEXT = record;
+                prtsav.SDIRTY = true;
+            } else {
+                page_of(last).SNEXT = record;
+                first_changed_ = std::min(first_changed_, last);
+            }
+        }
+        if (slot > kPerPage) {
+            turn_to(shown_ + 1);
+            slot = 1;
+        }
+        const int on_page = this->on_page(shown_);
+        // What a full page pushes off its end goes to the start of the next; otherwise the run just grows by a place.
+        const std::ptrdiff_t next_page = first_of(shown_ + 1);
+        for_each_field([&](auto& run, auto column) {
+            auto* const items = (prtsav.*column).items;
+            if (on_page == kPerPage) {
+                run.insert(run.begin() + next_page, items[kPerPage - 1]);
+            } else {
+                run.emplace_back();
+            }
+            const int kept = std::min(on_page, kPerPage - 1);
+            std::copy_backward(items + slot - 1, items + kept, items + kept + 1);
+        });
+        prtsav.SPART[slot] = key.partner;
+        prtsav.SMIRR[slot] = key.hole;
+        prtsav.SANGK[slot] = key.relative_angle;
+        prtsav.SANG[slot] = 0;
+        prtsav.SXOFF[slot] = 0;
+        prtsav.SYOFF[slot] = 0;
+        prtsav.SREC[slot] = 0;
+        prtsav.SNREC[slot] = 0;
+        prtsav.SDIRTY = true;
+        return slot;
+    }
+
+    /// Copies the page's entries from the run.
+    void put_entries(PartnerIndexPage& page, int ordinal) {
+        const std::ptrdiff_t first = first_of(ordinal);
+        const int entries = on_page(ordinal);
+        for_each_field([&](auto& run, auto column) {
+            std::copy(run.begin() + first, run.begin() + first + entries, (page.*column).items);
+        });
+    }
+
+    /// Brings the page into `prtsav`, keeping the one there when it changed.
+    void turn_to(int ordinal) {
+        keep_shown_page();
+        load(ordinal);
+    }
+
+    void load(int ordinal) {
+        PartnerIndexPage& page = prtsav;
+        page = page_of(ordinal);
+        put_entries(page, ordinal);
+        prtsav.SRECM = records_[static_cast<std::size_t>(ordinal - 1)];
+        prtsav.SORD = ordinal;
+        prtsav.SDIRTY = false;
+        shown_ = ordinal;
+    }
+
+    /// Takes a page in `prtsav` that changed since it was brought there into the run and the page.
+    void keep_shown_page() {
+        if (shown_ == 0 || !prtsav.SDIRTY) return;
+        const PartnerIndexPage& shown = prtsav;
+        page_of(shown_) = shown;
+        const std::ptrdiff_t first = first_of(shown_);
+        const int entries = on_page(shown_);
+        for_each_field([&](auto& run, auto column) {
+            const auto& items = (shown.*column).items;
+            std::copy(items, items + entries, run.begin() + first);
+        });
+        first_changed_ = std::min(first_changed_, shown_);
+        prtsav.SDIRTY = false;
+    }
+
+    bool held_ = false;
+    FixedText<20> key_;
+    std::vector<FixedText<20>> partners_;
+    std::vector<int16_t> holes_;
+    std::vector<float> relative_angles_;
+    std::vector<float> angles_;
+    std::vector<float> x_offsets_;
+    std::vector<float> y_offsets_;
+    std::vector<int> records_of_outlines_;
+    std::vector<int16_t> bytes_;
+    std::vector<PartnerIndexPage> pages_;
+    std::vector<int> records_;  ///< of the pages
+    int shown_ = 0;             ///< the page in `prtsav`, 0 for none
+    int first_changed_ = kNoPage;
+};
+HeldSubIndex held;
 
 bool sub_index_is_sound(int name_slot, std::unordered_set<int>& pages) {
     const int partners = mpsave.MNSUB[name_slot];
@@ -333,16 +433,8 @@ int MNPRTB(const FixedText<20>& name) {
 }
 
 std::optional<int> SBPRTB(const FixedText<20>& partner, int hole, float relative_angle, int name_slot) {
-    enter_sub_index(name_slot);
-    int16_t& count = mpsave.MNSUB[name_slot];
-    const SortedRun<Partners> partners(count);
-    const Partners::Entry entry{partner, to_int16(hole), relative_angle};
-    const int slot = partners.seek(entry);
-    if (partners.is_at(entry, slot)) return slot;
-    if (count == INT16_MAX) return std::nullopt;
-    ++count;
-    mpsave.MDIRTY = true;
-    return partners.insert(entry, slot);
+    held.enter(name_slot);
+    return held.find_or_insert({partner, to_int16(hole), relative_angle}, mpsave.MNSUB[name_slot]);
 }
 
 bool index_is_sound() {
@@ -355,16 +447,11 @@ bool index_is_sound() {
            pcksav.PKFILL >= 0 && pcksav.PKFILL <= kChainedBytes;
 }
 
-PartnerInsertBatch::PartnerInsertBatch() { ++overflow.batches; }
-
-PartnerInsertBatch::~PartnerInsertBatch() {
-    if (--overflow.batches == 0) spill_overflow();
-}
+void drop_sub_index() { held.forget(); }
 
 void write_index_pages() {
-    spill_overflow();
     SortedRun<Names>::write_page();
-    SortedRun<Partners>::write_page();
+    held.write_back();
 }
 
 }  // namespace korvane
