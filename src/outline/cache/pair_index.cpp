@@ -241,7 +241,7 @@ public:
         held_ = false;
         shown_ = 0;
         first_changed_ = kNoPage;
-        for_each_field([](auto& run, auto) { run.clear(); });
+        run_.clear();
         pages_.clear();
         records_.clear();
     }
@@ -249,32 +249,60 @@ public:
 private:
     static constexpr int kNoPage = INT_MAX;
 
-    int count() const { return static_cast<int>(partners_.size()); }
+    int count() const { return static_cast<int>(run_.size()); }
     int pages() const { return static_cast<int>(records_.size()); }
     int on_page(int ordinal) const { return std::min(count() - (ordinal - 1) * kPerPage, kPerPage); }
     bool is_last(int ordinal) const { return count() <= ordinal * kPerPage; }
     PartnerIndexPage& page_of(int ordinal) { return pages_[static_cast<std::size_t>(ordinal - 1)]; }
     static std::ptrdiff_t first_of(int ordinal) { return static_cast<std::ptrdiff_t>(ordinal - 1) * kPerPage; }
 
-    /// Calls `apply(run, column)` for each field's run and that field's column of a page.
+    /// An entry of the run: the words of a slot of a page.
+    struct Held {
+        FixedText<20> partner;
+        int16_t hole = 0;
+        int16_t byte = 0;
+        float relative_angle = 0;
+        float angle = 0;
+        float x_offset = 0;
+        float y_offset = 0;
+        int record = 0;
+    };
+
+    static Held taken(const PartnerIndexPage& page, int index) {
+        return {page.SPART.items[index], page.SMIRR.items[index], page.SNREC.items[index], page.SANGK.items[index],
+                page.SANG.items[index],  page.SXOFF.items[index], page.SYOFF.items[index], page.SREC.items[index]};
+    }
+
+    static void put(const Held& entry, PartnerIndexPage& page, int index) {
+        page.SPART.items[index] = entry.partner;
+        page.SMIRR.items[index] = entry.hole;
+        page.SNREC.items[index] = entry.byte;
+        page.SANGK.items[index] = entry.relative_angle;
+        page.SANG.items[index] = entry.angle;
+        page.SXOFF.items[index] = entry.x_offset;
+        page.SYOFF.items[index] = entry.y_offset;
+        page.SREC.items[index] = entry.record;
+    }
+
+    /// Calls `apply(column)` for each column of a page.
     template <class Apply>
-    void for_each_field(Apply&& apply) {
-        apply(partners_, &PartnerIndexPage::SPART);
-        apply(holes_, &PartnerIndexPage::SMIRR);
-        apply(relative_angles_, &PartnerIndexPage::SANGK);
-        apply(angles_, &PartnerIndexPage::SANG);
-        apply(x_offsets_, &PartnerIndexPage::SXOFF);
-        apply(y_offsets_, &PartnerIndexPage::SYOFF);
-        apply(records_of_outlines_, &PartnerIndexPage::SREC);
-        apply(bytes_, &PartnerIndexPage::SNREC);
+    static void for_each_column(Apply&& apply) {
+        apply(&PartnerIndexPage::SPART);
+        apply(&PartnerIndexPage::SMIRR);
+        apply(&PartnerIndexPage::SANGK);
+        apply(&PartnerIndexPage::SANG);
+        apply(&PartnerIndexPage::SXOFF);
+        apply(&PartnerIndexPage::SYOFF);
+        apply(&PartnerIndexPage::SREC);
+        apply(&PartnerIndexPage::SNREC);
     }
 
     std::partial_ordering compare(const Entry& key, int ordinal, int slot) const {
         if (ordinal == shown_) return Partners::compare(key, slot);
-        const auto at = static_cast<std::size_t>(first_of(ordinal) + slot - 1);
-        if (const auto order = key.partner.field() <=> partners_[at].field(); order != 0) return order;
-        if (const auto order = key.hole <=> holes_[at]; order != 0) return order;
-        return key.relative_angle <=> relative_angles_[at];
+        const Held& entry = run_[static_cast<std::size_t>(first_of(ordinal) + slot - 1)];
+        if (const auto order = key.partner.field() <=> entry.partner.field(); order != 0) return order;
+        if (const auto order = key.hole <=> entry.hole; order != 0) return order;
+        return key.relative_angle <=> entry.relative_angle;
     }
 
     /// The page walk of `SortedRun::seek`, from the page in `prtsav`, which it leaves where the key belongs.
@@ -294,10 +322,7 @@ private:
             BREAD(mpsave.MUNIT, record, &page);
             records_.push_back(record);
             const int entries = std::min(count - (ordinal - 1) * kPerPage, kPerPage);
-            for_each_field([&](auto& run, auto column) {
-                const auto& items = (page.*column).items;
-                run.insert(run.end(), items, items + entries);
-            });
+            for (int index = 0; index < entries; ++index) run_.push_back(taken(page, index));
             record = page.SNEXT;
         }
     }
@@ -332,14 +357,14 @@ private:
         const int on_page = this->on_page(shown_);
         // What a full page pushes off its end goes to the start of the next; otherwise the run just grows by a place.
         const std::ptrdiff_t next_page = first_of(shown_ + 1);
-        for_each_field([&](auto& run, auto column) {
+        if (on_page == kPerPage) {
+            run_.insert(run_.begin() + next_page, taken(prtsav, kPerPage - 1));
+        } else {
+            run_.emplace_back();
+        }
+        const int kept = std::min(on_page, kPerPage - 1);
+        for_each_column([&](auto column) {
             auto* const items = (prtsav.*column).items;
-            if (on_page == kPerPage) {
-                run.insert(run.begin() + next_page, items[kPerPage - 1]);
-            } else {
-                run.emplace_back();
-            }
-            const int kept = std::min(on_page, kPerPage - 1);
             std::copy_backward(items + slot - 1, items + kept, items + kept + 1);
         });
         prtsav.SPART[slot] = key.partner;
@@ -358,9 +383,7 @@ private:
     void put_entries(PartnerIndexPage& page, int ordinal) {
         const std::ptrdiff_t first = first_of(ordinal);
         const int entries = on_page(ordinal);
-        for_each_field([&](auto& run, auto column) {
-            std::copy(run.begin() + first, run.begin() + first + entries, (page.*column).items);
-        });
+        for (int index = 0; index < entries; ++index) put(run_[static_cast<std::size_t>(first + index)], page, index);
     }
 
     /// Brings the page into `prtsav`, keeping the one there when it changed.
@@ -386,24 +409,15 @@ private:
         page_of(shown_) = shown;
         const std::ptrdiff_t first = first_of(shown_);
         const int entries = on_page(shown_);
-        for_each_field([&](auto& run, auto column) {
-            const auto& items = (shown.*column).items;
-            std::copy(items, items + entries, run.begin() + first);
-        });
+        for (int index = 0; index < entries; ++index)
+            run_[static_cast<std::size_t>(first + index)] = taken(shown, index);
         first_changed_ = std::min(first_changed_, shown_);
         prtsav.SDIRTY = false;
     }
 
     bool held_ = false;
     FixedText<20> key_;
-    std::vector<FixedText<20>> partners_;
-    std::vector<int16_t> holes_;
-    std::vector<float> relative_angles_;
-    std::vector<float> angles_;
-    std::vector<float> x_offsets_;
-    std::vector<float> y_offsets_;
-    std::vector<int> records_of_outlines_;
-    std::vector<int16_t> bytes_;
+    std::vector<Held> run_;
     std::vector<PartnerIndexPage> pages_;
     std::vector<int> records_;  ///< of the pages
     int shown_ = 0;             ///< the page in `prtsav`, 0 for none
