@@ -425,6 +425,9 @@ private:
 };
 HeldSubIndex held;
 
+/// The slot that `MNPRTB` gave last.
+int last_name_slot = 0;
+
 bool sub_index_is_sound(int name_slot, std::unordered_set<int>& pages) {
     const int partners = mpsave.MNSUB[name_slot];
     if (mpsave.MSUB1[name_slot] == 0) return partners == 0;
@@ -440,10 +443,14 @@ int MNPRTB(const FixedText<20>& name) {
     if (mpsave.MNNAM == 0) SortedRun<Names>::begin_page(0, 1);
     const SortedRun<Names> names(mpsave.MNNAM);
     const Names::Entry entry{name};
-    const int slot = names.seek(entry);
-    if (names.is_at(entry, slot)) return slot;
-    ++mpsave.MNNAM;
-    return names.insert(entry, slot);
+    // Mostly the name is the one asked for last, still in its slot of the page in memory, where a search would stay.
+    if (last_name_slot >= 1 && names.is_at(entry, last_name_slot)) return last_name_slot;
+    int slot = names.seek(entry);
+    if (!names.is_at(entry, slot)) {
+        ++mpsave.MNNAM;
+        slot = names.insert(entry, slot);
+    }
+    return last_name_slot = slot;
 }
 
 std::optional<int> SBPRTB(const FixedText<20>& partner, int hole, float relative_angle, int name_slot) {
