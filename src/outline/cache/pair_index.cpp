@@ -183,11 +183,11 @@ private:
     PageInMemory page_ = Level::page();
 };
 
-/// The sub-index entered last, held whole in memory: its entries as one run, field by field, and its pages as they
-/// were read or started. One page at a time is in `prtsav`, where what the page holds is kept instead of in the run
-/// and the page. An insert moves the entries of that page, and the later ones in the run only. The pages from the first
-/// that changed on are written when another sub-index is entered and when the index is written out, each as inserts
-/// one after another through the pages on file would have left it.
+/// The sub-index entered last, held whole in memory: its entries as one run, and its pages as they were read or
+/// started. One page at a time is in `prtsav`, which then holds what that page holds instead of the run and the page.
+/// An insert moves the entries of that page, and the later ones in the run only. The pages from the first that changed
+/// on are written when another sub-index is entered and when the index is written out, each as inserts one after
+/// another through the pages on file would have left it.
 class HeldSubIndex {
 public:
     using Entry = Partners::Entry;
