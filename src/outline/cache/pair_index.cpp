@@ -227,6 +227,7 @@ public:
     /// Writes the pages from the first that changed on.
     void write_back() {
         if (!held_) return;
+        let_carried_in();
         keep_shown_page();
         for (int ordinal = first_changed_; ordinal <= pages(); ++ordinal) {
             PartnerIndexPage& page = page_of(ordinal);
@@ -242,14 +243,16 @@ public:
         shown_ = 0;
         first_changed_ = kNoPage;
         run_.clear();
+        carried_.clear();
         pages_.clear();
         records_.clear();
     }
 
 private:
     static constexpr int kNoPage = INT_MAX;
+    static constexpr std::size_t kMostCarried = kPerPage;
 
-    int count() const { return static_cast<int>(run_.size()); }
+    int count() const { return static_cast<int>(run_.size() + carried_.size()); }
     int pages() const { return static_cast<int>(records_.size()); }
     int on_page(int ordinal) const { return std::min(count() - (ordinal - 1) * kPerPage, kPerPage); }
     bool is_last(int ordinal) const { return count() <= ordinal * kPerPage; }
@@ -297,8 +300,9 @@ private:
         apply(&PartnerIndexPage::SNREC);
     }
 
-    std::partial_ordering compare(const Entry& key, int ordinal, int slot) const {
+    std::partial_ordering compare(const Entry& key, int ordinal, int slot) {
         if (ordinal == shown_) return Partners::compare(key, slot);
+        if (ordinal > shown_) let_carried_in();
         const Held& entry = run_[static_cast<std::size_t>(first_of(ordinal) + slot - 1)];
         if (const auto order = key.partner.field() <=> entry.partner.field(); order != 0) return order;
         if (const auto order = key.hole <=> entry.hole; order != 0) return order;
@@ -355,10 +359,10 @@ private:
             slot = 1;
         }
         const int on_page = this->on_page(shown_);
-        // What a full page pushes off its end goes to the start of the next; otherwise the run just grows by a place.
-        const std::ptrdiff_t next_page = first_of(shown_ + 1);
+        // What a full page pushes off its end belongs at the start of the next; otherwise the run grows by a place.
         if (on_page == kPerPage) {
-            run_.insert(run_.begin() + next_page, taken(prtsav, kPerPage - 1));
+            if (carried_.size() == kMostCarried) let_carried_in();
+            carried_.insert(carried_.begin(), taken(prtsav, kPerPage - 1));
         } else {
             run_.emplace_back();
         }
@@ -388,6 +392,7 @@ private:
 
     /// Brings the page into `prtsav`, keeping the one there when it changed.
     void turn_to(int ordinal) {
+        let_carried_in();
         keep_shown_page();
         load(ordinal);
     }
@@ -400,6 +405,13 @@ private:
         prtsav.SORD = ordinal;
         prtsav.SDIRTY = false;
         shown_ = ordinal;
+    }
+
+    /// Puts what the page in `prtsav` pushed off its end into the run after the page.
+    void let_carried_in() {
+        if (carried_.empty()) return;
+        run_.insert(run_.begin() + first_of(shown_ + 1), carried_.begin(), carried_.end());
+        carried_.clear();
     }
 
     /// Takes a page in `prtsav` that changed since it was brought there into the run and the page.
@@ -418,6 +430,7 @@ private:
     bool held_ = false;
     FixedText<20> key_;
     std::vector<Held> run_;
+    std::vector<Held> carried_;  ///< pushed off the end of the page in `prtsav` and not yet in the run, in order
     std::vector<PartnerIndexPage> pages_;
     std::vector<int> records_;  ///< of the pages
     int shown_ = 0;             ///< the page in `prtsav`, 0 for none
