@@ -104,6 +104,16 @@ protected:
         close_work_file(mpsave.MUNIT, Disposal::Keep);
     }
 
+    /// Where in the file the second page of the first name's sub-index lies.
+    static std::size_t second_sub_index_page(const std::string& file) {
+        const auto page_at = [&](std::size_t at) {
+            int record = 0;
+            std::memcpy(&record, file.data() + at, sizeof record);
+            return static_cast<std::size_t>(record - 1) * kRecordBytes;
+        };
+        return page_at(page_at(kRecordBytes + offsetof(NameIndexPage, MSUB1)) + offsetof(PartnerIndexPage, SNEXT));
+    }
+
     const std::string path = folder / "KEPT.INF";
     oracle::Random random{7};
 };
@@ -210,6 +220,42 @@ TEST_F(PairCacheTest, TheFileIsTheSameHoweverOftenTheIndexIsWrittenOutAndKeepsEv
         ASSERT_TRUE(slot);
         EXPECT_EQ(prtsav.SANG[*slot], static_cast<float>(stamp)) << name << " " << partner << " " << angle;
     }
+}
+
+TEST_F(PairCacheTest, WhatASubIndexPageHoldsBesidesItsEntriesStaysAsItIsOnFile) {
+    // Two orientations a pair: two pages, the second with four entries.
+    for (int object = 0; object < 25; ++object) serve(pair_of(1, object));
+    close();
+    std::string file = read_file(path);
+    const std::size_t last = second_sub_index_page(file);
+    const std::size_t unused = last + offsetof(PartnerIndexPage, unused);
+    const std::size_t last_partner = last + (kPartnersPerPage - 1) * 20;
+    file.replace(unused, 16, 16, '\xAB');
+    file.replace(last_partner, 20, padded("LEFT ON FILE", 20));
+    write_file(path, file);
+
+    ASSERT_TRUE(open_pair_cache(path));
+    EXPECT_FALSE(serve(pair_of(1, 100))) << "inserted on the first page";
+    EXPECT_TRUE(serve(pair_of(1, 24)));
+    close();
+    file = read_file(path);
+    EXPECT_EQ(file.substr(unused, 16), std::string(16, '\xAB'));
+    EXPECT_EQ(file.substr(last_partner, 20), padded("LEFT ON FILE", 20));
+    EXPECT_EQ(file.substr(last + 5 * 20, 20), padded("O9", 20)) << "the last page holds six entries";
+}
+
+TEST_F(PairCacheTest, APageStartedAfterAFullOneHoldsNothingButItsEntries) {
+    // Two orientations a pair: a full page, then a pair after all of it.
+    for (int object = 0; object < kPartnersPerPage / 2; ++object) serve(pair_of(1, object));
+    serve(pair_of(1, 99));
+    close();
+    const std::string file = read_file(path);
+    const std::size_t second = second_sub_index_page(file);
+    EXPECT_EQ(file.substr(second, 40), padded("O99", 20) + padded("O99", 20));
+    const PartnerIndexPage fresh;
+    const std::string_view fresh_bytes(reinterpret_cast<const char*>(&fresh), sizeof fresh);
+    const std::size_t past = (kPartnersPerPage - 2) * 20;
+    EXPECT_EQ(file.substr(second + 40, past), fresh_bytes.substr(40, past)) << "partners past the entries";
 }
 
 TEST_F(PairCacheTest, ARestoreServesThePairAskedForWhateverTheSearchBeforeItFound) {

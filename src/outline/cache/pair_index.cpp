@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -230,9 +232,8 @@ public:
         let_carried_in();
         keep_shown_page();
         for (int ordinal = first_changed_; ordinal <= pages(); ++ordinal) {
-            PartnerIndexPage& page = page_of(ordinal);
-            put_entries(page, ordinal);
-            BWRITE(mpsave.MUNIT, records_[static_cast<std::size_t>(ordinal - 1)], &page);
+            make_page(page_, ordinal);
+            BWRITE(mpsave.MUNIT, records_[static_cast<std::size_t>(ordinal - 1)], &page_);
         }
         first_changed_ = kNoPage;
     }
@@ -244,7 +245,7 @@ public:
         first_changed_ = kNoPage;
         run_.clear();
         carried_.clear();
-        pages_.clear();
+        frames_.clear();
         records_.clear();
     }
 
@@ -256,8 +257,25 @@ private:
     int pages() const { return static_cast<int>(records_.size()); }
     int on_page(int ordinal) const { return std::min(count() - (ordinal - 1) * kPerPage, kPerPage); }
     bool is_last(int ordinal) const { return count() <= ordinal * kPerPage; }
-    PartnerIndexPage& page_of(int ordinal) { return pages_[static_cast<std::size_t>(ordinal - 1)]; }
     static std::ptrdiff_t first_of(int ordinal) { return static_cast<std::ptrdiff_t>(ordinal - 1) * kPerPage; }
+
+    /// The words of a page besides its entries.
+    struct Frame {
+        int next = 0;
+        int previous = 0;
+        std::array<std::byte, sizeof PartnerIndexPage::unused> unused{};
+
+        explicit Frame(const PartnerIndexPage& page) : next(page.SNEXT), previous(page.SPREV) {
+            std::copy(std::begin(page.unused), std::end(page.unused), unused.begin());
+        }
+        void put(PartnerIndexPage& page) const {
+            page.SNEXT = next;
+            page.SPREV = previous;
+            std::copy(unused.begin(), unused.end(), std::begin(page.unused));
+        }
+    };
+
+    Frame& frame_of(int ordinal) { return frames_[static_cast<std::size_t>(ordinal - 1)]; }
 
     /// An entry of the run: the words of a slot of a page.
     struct Held {
@@ -320,21 +338,23 @@ private:
 
     void read_pages(int record, int count) {
         const int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
-        pages_.resize(static_cast<std::size_t>(pages));
         for (int ordinal = 1; ordinal <= pages; ++ordinal) {
-            PartnerIndexPage& page = page_of(ordinal);
-            BREAD(mpsave.MUNIT, record, &page);
+            BREAD(mpsave.MUNIT, record, &page_);
             records_.push_back(record);
+            frames_.emplace_back(page_);
             const int entries = std::min(count - (ordinal - 1) * kPerPage, kPerPage);
-            for (int index = 0; index < entries; ++index) run_.push_back(taken(page, index));
-            record = page.SNEXT;
+            for (int index = 0; index < entries; ++index) run_.push_back(taken(page_, index));
+            record = page_.SNEXT;
         }
+        last_page_ = page_;
     }
 
     /// Starts an empty page after the last in the next free record, and returns the record.
     int start_page(int previous) {
         const int record = mpsave.MFREE++;
-        pages_.emplace_back().SPREV = previous;
+        last_page_ = PartnerIndexPage();
+        last_page_.SPREV = previous;
+        frames_.emplace_back(last_page_);
         records_.push_back(record);
         first_changed_ = std::min(first_changed_, pages());
         return record;
@@ -350,7 +370,7 @@ private:
                 prtsav.SNEXT = record;
                 prtsav.SDIRTY = true;
             } else {
-                page_of(last).SNEXT = record;
+                frame_of(last).next = record;
                 first_changed_ = std::min(first_changed_, last);
             }
         }
@@ -383,11 +403,13 @@ private:
         return slot;
     }
 
-    /// Copies the page's entries from the run.
-    void put_entries(PartnerIndexPage& page, int ordinal) {
+    /// Makes up the page from the run and its frame. Past the entries of the last page lies what lay there on file.
+    void make_page(PartnerIndexPage& page, int ordinal) {
+        if (ordinal == pages()) page = last_page_;
         const std::ptrdiff_t first = first_of(ordinal);
         const int entries = on_page(ordinal);
         for (int index = 0; index < entries; ++index) put(run_[static_cast<std::size_t>(first + index)], page, index);
+        frame_of(ordinal).put(page);
     }
 
     /// Brings the page into `prtsav`, keeping the one there when it changed.
@@ -398,9 +420,7 @@ private:
     }
 
     void load(int ordinal) {
-        PartnerIndexPage& page = prtsav;
-        page = page_of(ordinal);
-        put_entries(page, ordinal);
+        make_page(prtsav, ordinal);
         prtsav.SRECM = records_[static_cast<std::size_t>(ordinal - 1)];
         prtsav.SORD = ordinal;
         prtsav.SDIRTY = false;
@@ -418,7 +438,8 @@ private:
     void keep_shown_page() {
         if (shown_ == 0 || !prtsav.SDIRTY) return;
         const PartnerIndexPage& shown = prtsav;
-        page_of(shown_) = shown;
+        frame_of(shown_) = Frame(shown);
+        if (shown_ == pages()) last_page_ = shown;
         const std::ptrdiff_t first = first_of(shown_);
         const int entries = on_page(shown_);
         for (int index = 0; index < entries; ++index)
@@ -430,10 +451,12 @@ private:
     bool held_ = false;
     FixedText<20> key_;
     std::vector<Held> run_;
-    std::vector<Held> carried_;  ///< pushed off the end of the page in `prtsav` and not yet in the run, in order
-    std::vector<PartnerIndexPage> pages_;
-    std::vector<int> records_;  ///< of the pages
-    int shown_ = 0;             ///< the page in `prtsav`, 0 for none
+    std::vector<Held> carried_;   ///< pushed off the end of the page in `prtsav` and not yet in the run, in order
+    std::vector<Frame> frames_;   ///< of the pages
+    PartnerIndexPage last_page_;  ///< as read or started, with the entries that it had then
+    PartnerIndexPage page_;       ///< one being read or written
+    std::vector<int> records_;    ///< of the pages
+    int shown_ = 0;               ///< the page in `prtsav`, 0 for none
     int first_changed_ = kNoPage;
 };
 HeldSubIndex held;
