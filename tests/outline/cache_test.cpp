@@ -1,4 +1,6 @@
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "WARNIN.h"
 #include "cfiles.h"
@@ -102,6 +104,16 @@ protected:
         close_work_file(mpsave.MUNIT, Disposal::Keep);
     }
 
+    /// Where in the file the second page of the first name's sub-index lies.
+    static std::size_t second_sub_index_page(const std::string& file) {
+        const auto page_at = [&](std::size_t at) {
+            int record = 0;
+            std::memcpy(&record, file.data() + at, sizeof record);
+            return static_cast<std::size_t>(record - 1) * kRecordBytes;
+        };
+        return page_at(page_at(kRecordBytes + offsetof(NameIndexPage, MSUB1)) + offsetof(PartnerIndexPage, SNEXT));
+    }
+
     const std::string path = folder / "KEPT.INF";
     oracle::Random random{7};
 };
@@ -139,7 +151,7 @@ TEST_F(PairCacheTest, TheIndexGrowsOverManyPagesAndServesTheNextNest) {
     for (const auto& [part, object] : keys) EXPECT_TRUE(serve(pair_of(part, object), 3 + object));
 }
 
-TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
+TEST_F(PairCacheTest, TheFileIsTheSameHoweverOftenTheIndexIsWrittenOutAndKeepsEveryEntry) {
     // Groups of keys as the orientations of a pair give them, some met before, under a few moving parts; the records
     // that packed outlines take between the inserts.
     struct Key {
@@ -148,7 +160,7 @@ TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
         float angle;
         int records_after;
         int hole = 0;
-        bool nested = false;  ///< inserted within a batch of its own, as storing an outline does
+        bool written = false;  ///< the index written out after it, where it is written out often
     };
     std::vector<std::vector<Key>> groups;
     // A page full to the end of its run, then one key inserted before its last and one after.
@@ -163,42 +175,87 @@ TEST_F(PairCacheTest, AnInsertBatchLeavesTheFileAsInsertsOneAfterAnotherDo) {
             keys.push_back({name, partner, 90.0f * static_cast<float>(random.integer(0, 7)), random.integer(0, 2)});
         }
     }
-    // Batches of more keys than a page holds, each before the one before it on one page amid the run, so that what
-    // they push off its end fills up and goes on more than once.
+    // Groups of more keys than a page holds, each before the one before it on one page amid the run, so that the run
+    // moves through several pages and grows by more than one.
     for (int group = 0; group < 3; ++group) {
         std::vector<Key>& keys = groups.emplace_back();
         for (int angle = 3 * kPartnersPerPage * 4; angle > 0; angle -= random.integer(1, 3)) {
             keys.push_back({0, 120 + group, static_cast<float>(angle), random.integer(0, 1), 1, random.chance(0.5)});
         }
     }
-    const auto file_after = [&](const std::string& file, bool batched) {
+    const auto insert = [](const Key& key) {
+        const int name_slot = MNPRTB(FixedText<20>("M" + std::to_string(key.name)));
+        return SBPRTB(FixedText<20>("O" + std::to_string(key.partner)), key.hole, key.angle, name_slot);
+    };
+    std::map<std::tuple<int, int, int, float>, int> stamps;
+    const auto file_after = [&](const std::string& file, bool written_often) {
         EXPECT_TRUE(open_pair_cache(file));
         int stamp = 0;
         for (const std::vector<Key>& keys : groups) {
-            std::optional<PartnerInsertBatch> batch;
-            if (batched) batch.emplace();
             for (const Key& key : keys) {
-                std::optional<PartnerInsertBatch> nested;
-                if (batched && key.nested) nested.emplace();
-                const int name_slot = MNPRTB(FixedText<20>("M" + std::to_string(key.name)));
-                const std::optional<int> slot =
-                    SBPRTB(FixedText<20>("O" + std::to_string(key.partner)), key.hole, key.angle, name_slot);
+                const std::optional<int> slot = insert(key);
                 if (!slot) continue;
                 prtsav.SANG[*slot] = static_cast<float>(++stamp);
                 prtsav.SREC[*slot] = stamp % 2;
                 prtsav.SDIRTY = true;
+                stamps[{key.name, key.partner, key.hole, key.angle}] = stamp;
                 mpsave.MFREE += key.records_after;
+                if (written_often && key.written) write_index_pages();
             }
+            if (written_often && random.chance(0.3)) write_index_pages();
         }
         close();
         return read_file(file);
     };
-    const std::string one_by_one = file_after(folder / "ONE.INF", false);
-    const std::string batched = file_after(folder / "BATCHED.INF", true);
-    EXPECT_GT(one_by_one.size(), 80u * kRecordBytes);
-    EXPECT_TRUE(one_by_one == batched);
+    const std::string at_the_end = file_after(folder / "ONE.INF", false);
+    const std::string often = file_after(folder / "OFTEN.INF", true);
+    EXPECT_GT(at_the_end.size(), 80u * kRecordBytes);
+    EXPECT_TRUE(at_the_end == often);
+
     EXPECT_TRUE(open_pair_cache(folder / "ONE.INF"));
     EXPECT_GT(mpsave.MNNAM, 1) << "the file reads as sound";
+    for (const auto& [key, stamp] : stamps) {
+        const auto& [name, partner, hole, angle] = key;
+        const std::optional<int> slot = insert({name, partner, angle, 0, hole});
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(prtsav.SANG[*slot], static_cast<float>(stamp)) << name << " " << partner << " " << angle;
+    }
+}
+
+TEST_F(PairCacheTest, WhatASubIndexPageHoldsBesidesItsEntriesStaysAsItIsOnFile) {
+    // Two orientations a pair: two pages, the second with four entries.
+    for (int object = 0; object < 25; ++object) serve(pair_of(1, object));
+    close();
+    std::string file = read_file(path);
+    const std::size_t last = second_sub_index_page(file);
+    const std::size_t unused = last + offsetof(PartnerIndexPage, unused);
+    const std::size_t last_partner = last + (kPartnersPerPage - 1) * 20;
+    file.replace(unused, 16, 16, '\xAB');
+    file.replace(last_partner, 20, padded("LEFT ON FILE", 20));
+    write_file(path, file);
+
+    ASSERT_TRUE(open_pair_cache(path));
+    EXPECT_FALSE(serve(pair_of(1, 100))) << "inserted on the first page";
+    EXPECT_TRUE(serve(pair_of(1, 24)));
+    close();
+    file = read_file(path);
+    EXPECT_EQ(file.substr(unused, 16), std::string(16, '\xAB'));
+    EXPECT_EQ(file.substr(last_partner, 20), padded("LEFT ON FILE", 20));
+    EXPECT_EQ(file.substr(last + 5 * 20, 20), padded("O9", 20)) << "the last page holds six entries";
+}
+
+TEST_F(PairCacheTest, APageStartedAfterAFullOneHoldsNothingButItsEntries) {
+    // Two orientations a pair: a full page, then a pair after all of it.
+    for (int object = 0; object < kPartnersPerPage / 2; ++object) serve(pair_of(1, object));
+    serve(pair_of(1, 99));
+    close();
+    const std::string file = read_file(path);
+    const std::size_t second = second_sub_index_page(file);
+    EXPECT_EQ(file.substr(second, 40), padded("O99", 20) + padded("O99", 20));
+    const PartnerIndexPage fresh;
+    const std::string_view fresh_bytes(reinterpret_cast<const char*>(&fresh), sizeof fresh);
+    const std::size_t past = (kPartnersPerPage - 2) * 20;
+    EXPECT_EQ(file.substr(second + 40, past), fresh_bytes.substr(40, past)) << "partners past the entries";
 }
 
 TEST_F(PairCacheTest, ARestoreServesThePairAskedForWhateverTheSearchBeforeItFound) {

@@ -47,18 +47,6 @@ bool RSTPRT(const OutlinePair& pair, PointStore& store);
 /// Keeps those sets of the store that the cache lacks.
 void SAVPRT(const OutlinePair& pair, PointStore& store);
 
-/// While one lives, an entry that `SBPRTB` inserts into a full sub-index page pushes the page's last entry aside
-/// instead of through all the pages after it; what was pushed aside goes through them in one pass when another page
-/// is needed and when the last open batch ends. The pages and the records that they take come out as one insert after
-/// another makes them.
-class PartnerInsertBatch {
-public:
-    PartnerInsertBatch();
-    ~PartnerInsertBatch();
-    PartnerInsertBatch(const PartnerInsertBatch&) = delete;
-    PartnerInsertBatch& operator=(const PartnerInsertBatch&) = delete;
-};
-
 /// Opens the shape-save file on `mpsave.MUNIT`, creating a missing one and starting a damaged one afresh.
 bool open_pair_cache(std::string_view path);
 

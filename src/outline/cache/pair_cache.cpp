@@ -102,6 +102,7 @@ bool same_pair(const OutlinePair& one, const OutlinePair& other) {
 }
 
 void start_from(const FileHeader& header) {
+    drop_sub_index();
     mpsave = NameIndex();
     prtsav = PartnerIndex();
     pcksav = PackingBuffer();
@@ -132,7 +133,6 @@ bool SRCHPT(const OutlinePair& pair) {
 void SAVPRT(const OutlinePair& pair, PointStore& store) {
     ++calls;
     if (store.set_count() != orientation_count(pair.mask)) return;
-    const PartnerInsertBatch batch;
     all_orientations(pair, [&](const IndexedSet& at) {
         if (holds_outline(at.entry, pair.fingerprint)) return true;
         prtsav.SANG[at.entry] = at.angle;

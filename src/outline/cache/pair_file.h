@@ -24,6 +24,9 @@ int MNPRTB(const FixedText<20>& name);
 /// The same for a key in the sub-index of the name in slot `name_slot`. None when that sub-index is full.
 std::optional<int> SBPRTB(const FixedText<20>& partner, int hole, float relative_angle, int name_slot);
 
+/// Drops the sub-index held in memory, with what it holds unwritten, as a start of the file afresh does.
+void drop_sub_index();
+
 /// Whether the index on file is in order, and all that it and the packing words point at lies within the file.
 bool index_is_sound();
 

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <compare>
+#include <cstdint>
+#include <iterator>
 #include <optional>
-#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -74,10 +77,6 @@ struct Partners {
         FixedText<20> partner;
         int16_t hole = 0;
         float relative_angle = 0;
-        float angle = 0;
-        Point offset;
-        int record = 0;
-        int16_t byte = 0;
     };
 
     static PageInMemory page() {
@@ -88,61 +87,8 @@ struct Partners {
         if (const auto order = entry.hole <=> prtsav.SMIRR[slot]; order != 0) return order;
         return entry.relative_angle <=> prtsav.SANGK[slot];
     }
-    static void shift(Entry& entry, int from, int last) {
-        shift_up(prtsav.SPART, entry.partner, from, last);
-        shift_up(prtsav.SMIRR, entry.hole, from, last);
-        shift_up(prtsav.SANGK, entry.relative_angle, from, last);
-        shift_up(prtsav.SANG, entry.angle, from, last);
-        shift_up(prtsav.SXOFF, entry.offset.x, from, last);
-        shift_up(prtsav.SYOFF, entry.offset.y, from, last);
-        shift_up(prtsav.SREC, entry.record, from, last);
-        shift_up(prtsav.SNREC, entry.byte, from, last);
-    }
     static Entry key_at(int slot) { return {prtsav.SPART[slot], prtsav.SMIRR[slot], prtsav.SANGK[slot]}; }
-    /// Puts the carried entries in front of the `on_page` entries of the page, and hands back in `out` those that this
-    /// pushes off its end: what inserting them at slots 1, 2 ... in turn does, an array at a time.
-    static void shift_in(const std::vector<Entry>& carried, int on_page, std::vector<Entry>& out) {
-        const int count = static_cast<int>(carried.size());
-        const int kept = std::min(on_page + count, kPerPage);
-        out.resize(static_cast<std::size_t>(on_page + count - kept));
-        const auto move = [&](auto& items, auto field) {
-            auto* const first = &items[1];
-            for (std::size_t index = 0; index < out.size(); ++index) field(out[index]) = first[kept - count + index];
-            std::copy_backward(first, first + (kept - count), first + kept);
-            for (int index = 0; index < count; ++index) first[index] = field(carried[index]);
-        };
-        move(
-            prtsav.SPART, [](auto& entry) -> auto& { return entry.partner; });
-        move(
-            prtsav.SMIRR, [](auto& entry) -> auto& { return entry.hole; });
-        move(
-            prtsav.SANGK, [](auto& entry) -> auto& { return entry.relative_angle; });
-        move(
-            prtsav.SANG, [](auto& entry) -> auto& { return entry.angle; });
-        move(
-            prtsav.SXOFF, [](auto& entry) -> auto& { return entry.offset.x; });
-        move(
-            prtsav.SYOFF, [](auto& entry) -> auto& { return entry.offset.y; });
-        move(
-            prtsav.SREC, [](auto& entry) -> auto& { return entry.record; });
-        move(
-            prtsav.SNREC, [](auto& entry) -> auto& { return entry.byte; });
-    }
 };
-
-/// What the inserts of a batch pushed off the end of the full sub-index page in memory: the entries, in order, that
-/// belong at the start of the pages after it, and the records of the pages by which the run has grown meanwhile.
-struct Overflow {
-    int batches = 0;  ///< open, one within another
-    int count = 0;    ///< entries in the run, these included
-    std::vector<Partners::Entry> entries;
-    std::vector<int> new_pages;
-};
-Overflow overflow;
-
-/// Moves the overflow through the pages after the one in memory, as one insert after another would have, and comes
-/// back to that page.
-void spill_overflow();
 
 /// One sorted run of a level, of `count` entries.
 template <class Level>
@@ -159,11 +105,6 @@ public:
     }
 
     static void turn_to(int record, int ordinal) {
-        if constexpr (std::is_same_v<Level, Partners>) spill_overflow();
-        turn_without_spilling(record, ordinal);
-    }
-
-    static void turn_without_spilling(int record, int ordinal) {
         write_page();
         const PageInMemory page = Level::page();
         BREAD(mpsave.MUNIT, record, page.bytes);
@@ -173,15 +114,10 @@ public:
 
     /// Starts an empty page in the next free record.
     static void begin_page(int previous, int ordinal) {
-        if constexpr (std::is_same_v<Level, Partners>) spill_overflow();
-        start_page(mpsave.MFREE++, previous, ordinal);
-    }
-
-    static void start_page(int record, int previous, int ordinal) {
         write_page();
         const PageInMemory page = Level::page();
         *static_cast<typename Level::Page*>(page.bytes) = typename Level::Page();
-        page.record = record;
+        page.record = mpsave.MFREE++;
         page.previous = previous;
         page.ordinal = ordinal;
         page.dirty = true;
@@ -198,11 +134,6 @@ public:
 
     /// Inserts at the slot that `seek` gave, moving every later entry up by one, and returns the entry's slot.
     int insert(Entry carried, int slot) const {
-        if constexpr (std::is_same_v<Level, Partners>) {
-            if (overflow.batches > 0 && slot <= Level::kPerPage && on_page() == Level::kPerPage) {
-                return insert_into_full_page(carried, slot);
-            }
-        }
         if (slot > Level::kPerPage) {
             go_on();
             slot = 1;
@@ -239,22 +170,6 @@ public:
     }
 
 private:
-    /// Inserts into the full page in memory and keeps what that pushes off its end for the pages after it. When every
-    /// page was full the run grows by one, whose record is taken now, as it would be by going on to it.
-    int insert_into_full_page(Entry carried, int slot) const {
-        if (overflow.entries.size() == Level::kPerPage) spill_overflow();
-        Level::shift(carried, slot, Level::kPerPage);
-        page_.dirty = true;
-        if (count_ % Level::kPerPage == 0) {
-            const int record = mpsave.MFREE++;
-            if (on_last_page()) page_.next = record;
-            overflow.new_pages.push_back(record);
-        }
-        overflow.entries.insert(overflow.entries.begin(), carried);
-        overflow.count = count_ + 1;
-        return slot;
-    }
-
     int on_page() const { return std::min(count_ - (page_.ordinal - 1) * Level::kPerPage, Level::kPerPage); }
     bool on_last_page() const { return count_ <= page_.ordinal * Level::kPerPage; }
 
@@ -270,46 +185,284 @@ private:
     PageInMemory page_ = Level::page();
 };
 
-void spill_overflow() {
-    if (overflow.entries.empty()) return;
-    constexpr int kPerPage = Partners::kPerPage;
-    std::vector<Partners::Entry> carried = std::exchange(overflow.entries, {});
-    const std::vector<int> new_pages = std::exchange(overflow.new_pages, {});
-    const PageInMemory page = Partners::page();
-    const int home = page.record;
-    const int home_ordinal = page.ordinal;
-    int later = overflow.count - home_ordinal * kPerPage - static_cast<int>(carried.size());
-    std::size_t next_new_page = 0;
-    std::vector<Partners::Entry> out;
-    while (!carried.empty()) {
-        if (later > 0) {
-            SortedRun<Partners>::turn_without_spilling(page.next, page.ordinal + 1);
+/// The sub-index entered last, held whole in memory: its entries as one run, and its pages as they were read or
+/// started. One page at a time is in `prtsav`, which then holds what that page holds instead of the run and the page.
+/// An insert moves the entries of that page, and the later ones in the run only. The pages from the first that changed
+/// on are written when another sub-index is entered and when the index is written out, each as inserts one after
+/// another through the pages on file would have left it.
+class HeldSubIndex {
+public:
+    using Entry = Partners::Entry;
+    static constexpr int kPerPage = Partners::kPerPage;
+
+    /// Holds the sub-index of the name in slot `name_slot`, starting it when the name has none.
+    void enter(int name_slot) {
+        const FixedText<20>& name = mpsave.MNAME[name_slot];
+        if (held_ && key_.field() == name.field()) return;
+        // A page of this sub-index still in memory, as the soundness check leaves one, is where a search begins.
+        const bool in_memory = prtsav.SRECM != 0 && prtsav.SKEY.field() == name.field();
+        const int ordinal = prtsav.SORD;
+        write_back();
+        forget();
+        held_ = true;
+        key_ = prtsav.SKEY = name;
+        if (mpsave.MSUB1[name_slot] == 0) {
+            mpsave.MSUB1[name_slot] = start_page(0);
+            mpsave.MDIRTY = true;
         } else {
-            // The inserts took a record for each page by which they grew the run.
-            KORVANE_ASSERT(next_new_page < new_pages.size());
-            const int record = next_new_page < new_pages.size() ? new_pages[next_new_page++] : mpsave.MFREE++;
-            page.next = record;
-            page.dirty = true;
-            SortedRun<Partners>::start_page(record, page.record, page.ordinal + 1);
+            read_pages(mpsave.MSUB1[name_slot], mpsave.MNSUB[name_slot]);
         }
-        const int on_page = std::min(later, kPerPage);
-        later -= on_page;
-        Partners::shift_in(carried, on_page, out);
-        std::swap(carried, out);
-        page.dirty = true;
+        load(in_memory && ordinal >= 1 && ordinal <= pages() ? ordinal : 1);
     }
-    SortedRun<Partners>::turn_without_spilling(home, home_ordinal);
-}
 
-void enter_sub_index(int name_slot) {
-    if (prtsav.SRECM != 0 && prtsav.SKEY.field() == mpsave.MNAME[name_slot].field()) return;
-    prtsav.SKEY = mpsave.MNAME[name_slot];
-    if (mpsave.MSUB1[name_slot] != 0) return SortedRun<Partners>::turn_to(mpsave.MSUB1[name_slot], 1);
+    /// The slot in `prtsav` of the entry with this key, inserted when it is missing; none when the run is full.
+    std::optional<int> find_or_insert(const Entry& key, int16_t& count) {
+        const int slot = seek(key);
+        if (slot <= on_page(shown_) && Partners::compare(key, slot) == 0) return slot;
+        if (count == INT16_MAX) return std::nullopt;
+        KORVANE_ASSERT(count == this->count());
+        ++count;
+        mpsave.MDIRTY = true;
+        return insert(key, slot);
+    }
 
-    SortedRun<Partners>::begin_page(0, 1);
-    mpsave.MSUB1[name_slot] = prtsav.SRECM;
-    mpsave.MDIRTY = true;
-}
+    /// Writes the pages from the first that changed on.
+    void write_back() {
+        if (!held_) return;
+        let_carried_in();
+        keep_shown_page();
+        for (int ordinal = first_changed_; ordinal <= pages(); ++ordinal) {
+            make_page(page_, ordinal);
+            BWRITE(mpsave.MUNIT, records_[static_cast<std::size_t>(ordinal - 1)], &page_);
+        }
+        first_changed_ = kNoPage;
+    }
+
+    /// Drops what is held, unwritten.
+    void forget() {
+        held_ = false;
+        shown_ = 0;
+        first_changed_ = kNoPage;
+        run_.clear();
+        carried_.clear();
+        frames_.clear();
+        records_.clear();
+    }
+
+private:
+    static constexpr int kNoPage = INT_MAX;
+    static constexpr std::size_t kMostCarried = kPerPage;
+
+    int count() const { return static_cast<int>(run_.size() + carried_.size()); }
+    int pages() const { return static_cast<int>(records_.size()); }
+    int on_page(int ordinal) const { return std::min(count() - (ordinal - 1) * kPerPage, kPerPage); }
+    bool is_last(int ordinal) const { return count() <= ordinal * kPerPage; }
+    static std::ptrdiff_t first_of(int ordinal) { return static_cast<std::ptrdiff_t>(ordinal - 1) * kPerPage; }
+
+    /// The words of a page besides its entries.
+    struct Frame {
+        int next = 0;
+        int previous = 0;
+        std::array<std::byte, sizeof PartnerIndexPage::unused> unused{};
+
+        explicit Frame(const PartnerIndexPage& page) : next(page.SNEXT), previous(page.SPREV) {
+            std::copy(std::begin(page.unused), std::end(page.unused), unused.begin());
+        }
+        void put(PartnerIndexPage& page) const {
+            page.SNEXT = next;
+            page.SPREV = previous;
+            std::copy(unused.begin(), unused.end(), std::begin(page.unused));
+        }
+    };
+
+    Frame& frame_of(int ordinal) { return frames_[static_cast<std::size_t>(ordinal - 1)]; }
+
+    /// An entry of the run: the words of a slot of a page.
+    struct Held {
+        FixedText<20> partner;
+        int16_t hole = 0;
+        int16_t byte = 0;
+        float relative_angle = 0;
+        float angle = 0;
+        float x_offset = 0;
+        float y_offset = 0;
+        int record = 0;
+    };
+
+    static Held taken(const PartnerIndexPage& page, int index) {
+        return {page.SPART.items[index], page.SMIRR.items[index], page.SNREC.items[index], page.SANGK.items[index],
+                page.SANG.items[index],  page.SXOFF.items[index], page.SYOFF.items[index], page.SREC.items[index]};
+    }
+
+    static void put(const Held& entry, PartnerIndexPage& page, int index) {
+        page.SPART.items[index] = entry.partner;
+        page.SMIRR.items[index] = entry.hole;
+        page.SNREC.items[index] = entry.byte;
+        page.SANGK.items[index] = entry.relative_angle;
+        page.SANG.items[index] = entry.angle;
+        page.SXOFF.items[index] = entry.x_offset;
+        page.SYOFF.items[index] = entry.y_offset;
+        page.SREC.items[index] = entry.record;
+    }
+
+    /// Calls `apply(column)` for each column of a page.
+    template <class Apply>
+    static void for_each_column(Apply&& apply) {
+        apply(&PartnerIndexPage::SPART);
+        apply(&PartnerIndexPage::SMIRR);
+        apply(&PartnerIndexPage::SANGK);
+        apply(&PartnerIndexPage::SANG);
+        apply(&PartnerIndexPage::SXOFF);
+        apply(&PartnerIndexPage::SYOFF);
+        apply(&PartnerIndexPage::SREC);
+        apply(&PartnerIndexPage::SNREC);
+    }
+
+    std::partial_ordering compare(const Entry& key, int ordinal, int slot) {
+        if (ordinal == shown_) return Partners::compare(key, slot);
+        if (ordinal > shown_) let_carried_in();
+        const Held& entry = run_[static_cast<std::size_t>(first_of(ordinal) + slot - 1)];
+        if (const auto order = key.partner.field() <=> entry.partner.field(); order != 0) return order;
+        if (const auto order = key.hole <=> entry.hole; order != 0) return order;
+        return key.relative_angle <=> entry.relative_angle;
+    }
+
+    /// The page walk of `SortedRun::seek`, from the page in `prtsav`, which it leaves where the key belongs.
+    int seek(const Entry& key) {
+        int ordinal = shown_;
+        while (ordinal > 1 && compare(key, ordinal, 1) < 0) --ordinal;
+        while (!is_last(ordinal) && compare(key, ordinal, kPerPage) > 0) ++ordinal;
+        if (ordinal != shown_) turn_to(ordinal);
+        return search_by_halving(on_page(ordinal), [&](int slot) { return Partners::compare(key, slot); });
+    }
+
+    void read_pages(int record, int count) {
+        const int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
+        for (int ordinal = 1; ordinal <= pages; ++ordinal) {
+            BREAD(mpsave.MUNIT, record, &page_);
+            records_.push_back(record);
+            frames_.emplace_back(page_);
+            const int entries = std::min(count - (ordinal - 1) * kPerPage, kPerPage);
+            for (int index = 0; index < entries; ++index) run_.push_back(taken(page_, index));
+            record = page_.SNEXT;
+        }
+        last_page_ = page_;
+    }
+
+    /// Starts an empty page after the last in the next free record, and returns the record.
+    int start_page(int previous) {
+        const int record = mpsave.MFREE++;
+        last_page_ = PartnerIndexPage();
+        last_page_.SPREV = previous;
+        frames_.emplace_back(last_page_);
+        records_.push_back(record);
+        first_changed_ = std::min(first_changed_, pages());
+        return record;
+    }
+
+    /// Inserts the key, with no outline yet, at the slot of the page in `prtsav` that `seek` gave, and returns the
+    /// entry's slot. When every page was full the run grows by a page, and a key past the last goes to that.
+    int insert(const Entry& key, int slot) {
+        if (count() > 0 && count() % kPerPage == 0) {
+            const int last = pages();
+            const int record = start_page(records_[static_cast<std::size_t>(last - 1)]);
+            if (last == shown_) {
+                prtsav.SNEXT = record;
+                prtsav.SDIRTY = true;
+            } else {
+                frame_of(last).next = record;
+                first_changed_ = std::min(first_changed_, last);
+            }
+        }
+        if (slot > kPerPage) {
+            turn_to(shown_ + 1);
+            slot = 1;
+        }
+        const int on_page = this->on_page(shown_);
+        // What a full page pushes off its end belongs at the start of the next; otherwise the run grows by a place.
+        if (on_page == kPerPage) {
+            if (carried_.size() == kMostCarried) let_carried_in();
+            carried_.insert(carried_.begin(), taken(prtsav, kPerPage - 1));
+        } else {
+            run_.emplace_back();
+        }
+        const int kept = std::min(on_page, kPerPage - 1);
+        for_each_column([&](auto column) {
+            auto* const items = (prtsav.*column).items;
+            std::copy_backward(items + slot - 1, items + kept, items + kept + 1);
+        });
+        prtsav.SPART[slot] = key.partner;
+        prtsav.SMIRR[slot] = key.hole;
+        prtsav.SANGK[slot] = key.relative_angle;
+        prtsav.SANG[slot] = 0;
+        prtsav.SXOFF[slot] = 0;
+        prtsav.SYOFF[slot] = 0;
+        prtsav.SREC[slot] = 0;
+        prtsav.SNREC[slot] = 0;
+        prtsav.SDIRTY = true;
+        return slot;
+    }
+
+    /// Makes up the page from the run and its frame. Past the entries of the last page lies what lay there on file.
+    void make_page(PartnerIndexPage& page, int ordinal) {
+        if (ordinal == pages()) page = last_page_;
+        const std::ptrdiff_t first = first_of(ordinal);
+        const int entries = on_page(ordinal);
+        for (int index = 0; index < entries; ++index) put(run_[static_cast<std::size_t>(first + index)], page, index);
+        frame_of(ordinal).put(page);
+    }
+
+    /// Brings the page into `prtsav`, keeping the one there when it changed.
+    void turn_to(int ordinal) {
+        let_carried_in();
+        keep_shown_page();
+        load(ordinal);
+    }
+
+    void load(int ordinal) {
+        make_page(prtsav, ordinal);
+        prtsav.SRECM = records_[static_cast<std::size_t>(ordinal - 1)];
+        prtsav.SORD = ordinal;
+        prtsav.SDIRTY = false;
+        shown_ = ordinal;
+    }
+
+    /// Puts what the page in `prtsav` pushed off its end into the run after the page.
+    void let_carried_in() {
+        if (carried_.empty()) return;
+        run_.insert(run_.begin() + first_of(shown_ + 1), carried_.begin(), carried_.end());
+        carried_.clear();
+    }
+
+    /// Takes a page in `prtsav` that changed since it was brought there into the run and the page.
+    void keep_shown_page() {
+        if (shown_ == 0 || !prtsav.SDIRTY) return;
+        const PartnerIndexPage& shown = prtsav;
+        frame_of(shown_) = Frame(shown);
+        if (shown_ == pages()) last_page_ = shown;
+        const std::ptrdiff_t first = first_of(shown_);
+        const int entries = on_page(shown_);
+        for (int index = 0; index < entries; ++index)
+            run_[static_cast<std::size_t>(first + index)] = taken(shown, index);
+        first_changed_ = std::min(first_changed_, shown_);
+        prtsav.SDIRTY = false;
+    }
+
+    bool held_ = false;
+    FixedText<20> key_;
+    std::vector<Held> run_;
+    std::vector<Held> carried_;   ///< pushed off the end of the page in `prtsav` and not yet in the run, in order
+    std::vector<Frame> frames_;   ///< of the pages
+    PartnerIndexPage last_page_;  ///< as read or started, with the entries that it had then
+    PartnerIndexPage page_;       ///< one being read or written
+    std::vector<int> records_;    ///< of the pages
+    int shown_ = 0;               ///< the page in `prtsav`, 0 for none
+    int first_changed_ = kNoPage;
+};
+HeldSubIndex held;
+
+/// The slot that `MNPRTB` gave last.
+int last_name_slot = 0;
 
 bool sub_index_is_sound(int name_slot, std::unordered_set<int>& pages) {
     const int partners = mpsave.MNSUB[name_slot];
@@ -326,23 +479,19 @@ int MNPRTB(const FixedText<20>& name) {
     if (mpsave.MNNAM == 0) SortedRun<Names>::begin_page(0, 1);
     const SortedRun<Names> names(mpsave.MNNAM);
     const Names::Entry entry{name};
-    const int slot = names.seek(entry);
-    if (names.is_at(entry, slot)) return slot;
-    ++mpsave.MNNAM;
-    return names.insert(entry, slot);
+    // Mostly the name is the one asked for last, still in its slot of the page in memory, where a search would stay.
+    if (last_name_slot >= 1 && names.is_at(entry, last_name_slot)) return last_name_slot;
+    int slot = names.seek(entry);
+    if (!names.is_at(entry, slot)) {
+        ++mpsave.MNNAM;
+        slot = names.insert(entry, slot);
+    }
+    return last_name_slot = slot;
 }
 
 std::optional<int> SBPRTB(const FixedText<20>& partner, int hole, float relative_angle, int name_slot) {
-    enter_sub_index(name_slot);
-    int16_t& count = mpsave.MNSUB[name_slot];
-    const SortedRun<Partners> partners(count);
-    const Partners::Entry entry{partner, to_int16(hole), relative_angle};
-    const int slot = partners.seek(entry);
-    if (partners.is_at(entry, slot)) return slot;
-    if (count == INT16_MAX) return std::nullopt;
-    ++count;
-    mpsave.MDIRTY = true;
-    return partners.insert(entry, slot);
+    held.enter(name_slot);
+    return held.find_or_insert({partner, to_int16(hole), relative_angle}, mpsave.MNSUB[name_slot]);
 }
 
 bool index_is_sound() {
@@ -355,16 +504,11 @@ bool index_is_sound() {
            pcksav.PKFILL >= 0 && pcksav.PKFILL <= kChainedBytes;
 }
 
-PartnerInsertBatch::PartnerInsertBatch() { ++overflow.batches; }
-
-PartnerInsertBatch::~PartnerInsertBatch() {
-    if (--overflow.batches == 0) spill_overflow();
-}
+void drop_sub_index() { held.forget(); }
 
 void write_index_pages() {
-    spill_overflow();
     SortedRun<Names>::write_page();
-    SortedRun<Partners>::write_page();
+    held.write_back();
 }
 
 }  // namespace korvane

@@ -220,7 +220,6 @@ void outline_on_plate(const OutlineRequest& request, PointStore& result) {
 
 void outline_of_pair(const OutlineRequest& request, OutlinePair pair, PointStore& result) {
     pair.fingerprint = fingerprint_of(request);
-    const PartnerInsertBatch batch;  // for the entry that a miss adds and those that storing the outline adds
     trace("---------------SH2PRT 2------ ", pair.hole);
     if (SRCHPT(pair) && RSTPRT(pair, result)) return trace("---------------SH2PRT RESTORE ");
 
