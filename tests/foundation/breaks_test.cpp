@@ -567,8 +567,7 @@ TEST(Breaks, PiecesAreCutFromTheSameCornersAsByThePlainCopy) {
 }
 
 #if KORVANE_WIDE_FORM
-/// Chains of random shapes laid end to end, with probes off the real corners, some at zeros of either sign or of a
-/// height that is no number; closed in the plain or the wide form.
+/// The shapes laid end to end as chains, with probes off the real corners; closed in the plain or the wide form.
 Chains chains_of(const std::vector<std::vector<Vector>>& shapes, const Bounds& window, bool wide) {
     Chains chains;
     for (const std::vector<Vector>& shape : shapes) {
