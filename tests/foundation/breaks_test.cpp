@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <random>
 #include <utility>
@@ -160,6 +161,62 @@ void expect_same_breaks(const Chains& loose, const Chains& firm, bool doubtful_b
     }
 }
 
+/// Every pair of runs that meet, eight of the firm ones at a time as the search pairs them, and every segment whose
+/// own bounds meet the firm run's, one at a time.
+void plain_break_at_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {
+    constexpr std::size_t kRunsPerGroup = 8;
+    for (std::size_t begin = 0; begin < firm.runs.size(); begin += kRunsPerGroup) {
+        for (const CornerRun& own : loose.runs) {
+            for (std::size_t index = begin; index < std::min(begin + kRunsPerGroup, firm.runs.size()); ++index) {
+                const CornerRun& other = firm.runs[index];
+                if (!own.bounds.meets(other.bounds)) continue;
+                for (int segment = own.first; segment < own.last; ++segment) {
+                    Bounds bounds{loose.corners[segment].probe, loose.corners[segment].probe};
+                    bounds.take(loose.corners[segment + 1].probe);
+                    if (bounds.meets(other.bounds)) {
+                        plain_BRKSEG(loose, segment, firm, other.first, other.last, crossings);
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// The forms of the searches that this machine builds and runs, each held to the plain copies here.
+struct SearchForm {
+    const char* name;
+    void (Chains::*close_chain)(const Bounds& window);
+    void (*cross)(const Chains& loose, const Chains& firm, Crossings& crossings);
+    void (*cross_self)(const Chains& chain, Crossings& crossings);
+};
+
+std::vector<SearchForm> search_forms() {
+    std::vector<SearchForm> forms = {
+        {"plain", &Chains::close_chain_plain, break_at_crossings_plain, break_at_self_crossings_plain}};
+#if KORVANE_WIDE_FORM
+    if (wide_form_runs()) {
+        forms.push_back({"wide", &Chains::close_chain_wide, break_at_crossings_wide, break_at_self_crossings_wide});
+    }
+#endif
+    return forms;
+}
+
+/// The whole of `loose` against the whole of `firm`, in each form, against the plain search.
+void expect_same_searches(const Chains& loose, const Chains& firm, bool doubtful_before) {
+    Crossings wanted;
+    wanted.reset(1e-3);
+    wanted.doubtful = doubtful_before;
+    plain_break_at_crossings(loose, firm, wanted);
+    for (const SearchForm& form : search_forms()) {
+        SCOPED_TRACE(form.name);
+        Crossings got;
+        got.reset(1e-3);
+        got.doubtful = doubtful_before;
+        form.cross(loose, firm, got);
+        expect_same(got, wanted);
+    }
+}
+
 // Segments that end on a firm corner, run along a firm side, cross at a hair from a corner, or miss by a bit: the
 // cases where the doubt and the order of the tests decide what is recorded.
 TEST(Breaks, ASegmentFindsTheSameCrossingsAndDoubtsAsThePlainSearch) {
@@ -196,9 +253,18 @@ TEST(Breaks, ASegmentFindsTheSameCrossingsAndDoubtsAsThePlainSearch) {
     };
     for (const auto& firm_corners : firms) {
         const Chains firm = chain_of(firm_corners, {1e-4, -1e-4});
+        // The same chain from its second corner, so that the whole search tests each corner at the other place in a
+        // pair of corners tested together.
+        std::vector<Vector> turned(firm_corners.begin() + 1, firm_corners.end());
+        turned.push_back(firm_corners.front());
+        const Chains turned_firm = chain_of(turned, {1e-4, -1e-4});
         for (const auto& [start, end] : segments) {
             const Chains loose = chain_of({start, end});
-            for (const bool doubtful_before : {false, true}) expect_same_breaks(loose, firm, doubtful_before);
+            for (const bool doubtful_before : {false, true}) {
+                expect_same_breaks(loose, firm, doubtful_before);
+                expect_same_searches(loose, firm, doubtful_before);
+                expect_same_searches(loose, turned_firm, doubtful_before);
+            }
         }
     }
 }
@@ -210,27 +276,6 @@ TEST(Breaks, ChainsOnAGridFindTheSameCrossingsAndDoubtsAsThePlainSearch) {
         const std::vector<Vector> other = random_corners(random, 16, {2, -1});
         SCOPED_TRACE(round);
         expect_same_breaks(chain_of(walked), chain_of(other), false);
-    }
-}
-
-/// Every pair of runs that meet, eight of the firm ones at a time as the search pairs them, and every segment whose
-/// own bounds meet the firm run's, one at a time.
-void plain_break_at_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {
-    constexpr std::size_t kRunsPerGroup = 8;
-    for (std::size_t begin = 0; begin < firm.runs.size(); begin += kRunsPerGroup) {
-        for (const CornerRun& own : loose.runs) {
-            for (std::size_t index = begin; index < std::min(begin + kRunsPerGroup, firm.runs.size()); ++index) {
-                const CornerRun& other = firm.runs[index];
-                if (!own.bounds.meets(other.bounds)) continue;
-                for (int segment = own.first; segment < own.last; ++segment) {
-                    Bounds bounds{loose.corners[segment].probe, loose.corners[segment].probe};
-                    bounds.take(loose.corners[segment + 1].probe);
-                    if (bounds.meets(other.bounds)) {
-                        plain_BRKSEG(loose, segment, firm, other.first, other.last, crossings);
-                    }
-                }
-            }
-        }
     }
 }
 
@@ -250,13 +295,7 @@ TEST(Breaks, ChainsCrossAsEverySegmentSearchedOneByOne) {
         const Chains firm = chain_of(other);
         SCOPED_TRACE(round);
         for (const auto& [own, others] : {std::pair{&loose, &firm}, std::pair{&firm, &loose}}) {
-            Crossings got;
-            Crossings wanted;
-            got.reset(1e-3);
-            wanted.reset(1e-3);
-            break_at_crossings(*own, *others, got);
-            plain_break_at_crossings(*own, *others, wanted);
-            expect_same(got, wanted);
+            expect_same_searches(*own, *others, false);
         }
     }
 }
@@ -298,13 +337,16 @@ TEST(Breaks, AChainCrossesItselfAsEverySegmentSearchedOneByOne) {
         if (round % 6 == 5) corners[round % corners.size()].y = std::numeric_limits<double>::quiet_NaN();
         const Chains chain = chain_of(corners, {1e-4, 1e-4});
         SCOPED_TRACE(round);
-        Crossings got;
         Crossings wanted;
-        got.reset(1e-3);
         wanted.reset(1e-3);
-        break_at_self_crossings(chain, got);
         plain_break_at_self_crossings(chain, wanted);
-        expect_same(got, wanted);
+        for (const SearchForm& form : search_forms()) {
+            SCOPED_TRACE(form.name);
+            Crossings got;
+            got.reset(1e-3);
+            form.cross_self(chain, got);
+            expect_same(got, wanted);
+        }
     }
 }
 
@@ -359,7 +401,8 @@ TEST(Breaks, StretchesBoundTheirCornersTightly) {
     }
 }
 
-/// The chain closed as it was before its stretches were kept: each run bounded corner by corner.
+/// The chain closed corner by corner: each stretch bounded, its heights kept (the lowest no number where a probe's
+/// height is not), and the stretches that meet the window kept as runs.
 void plain_close_chain(Chains& chains, const Bounds& window) {
     constexpr int kSegmentsPerRun = 6;
     const int first = chains.chains.empty() ? 0 : chains.chains.back().last + 1;
@@ -369,8 +412,14 @@ void plain_close_chain(Chains& chains, const Bounds& window) {
     for (int start = first; start < last; start += kSegmentsPerRun) {
         CornerRun run{
             start, std::min(start + kSegmentsPerRun, last), {chains.corners[start].probe, chains.corners[start].probe}};
-        for (int corner = start + 1; corner <= run.last; ++corner) run.bounds.take(chains.corners[corner].probe);
+        bool unknown_height = std::isnan(chains.corners[start].probe.y);
+        for (int corner = start + 1; corner <= run.last; ++corner) {
+            run.bounds.take(chains.corners[corner].probe);
+            unknown_height |= std::isnan(chains.corners[corner].probe.y);
+        }
         whole.take(run.bounds);
+        chains.stretches.push_back(
+            {unknown_height ? std::numeric_limits<double>::quiet_NaN() : run.bounds.low.y, run.bounds.high.y});
         if (run.bounds.meets(window)) chains.runs.push_back(run);
     }
     chains.chains.push_back({first, last, whole});
@@ -382,8 +431,8 @@ void expect_same(const Bounds& got, const Bounds& wanted) {
         << got.low.x << " " << got.low.y << " " << got.high.x << " " << got.high.y;
 }
 
-// Zeros of either sign, and probes that are no number: first, within and last in a stretch. The runs kept, their
-// bounds and the chains' are those of the corner by corner bounding, to the bit.
+// Zeros of either sign, and probes that are no number: first, within and last in a stretch. In each form, the runs
+// kept, their bounds, the chains' and the stretches' heights are those of the corner by corner bounding, to the bit.
 TEST(Breaks, RunsAreBoundedAsCornerByCorner) {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     constexpr double kFar = std::numeric_limits<double>::infinity();
@@ -397,30 +446,39 @@ TEST(Breaks, RunsAreBoundedAsCornerByCorner) {
     };
     const std::vector<Bounds> windows = {
         {{-kFar, -kFar}, {kFar, kFar}}, {{-0.5, -0.5}, {0.5, 0.5}}, {{-0.0, -0.0}, {-0.0, -0.0}}, {{7, 7}, {9, 9}}};
-    for (const Bounds& window : windows) {
-        Chains got;
-        Chains wanted;
-        for (const std::vector<Vector>& probes : chains) {
-            for (const Vector probe : probes) {
-                got.corners.push_back({probe, probe});
-                wanted.corners.push_back({probe, probe});
+    for (const SearchForm& form : search_forms()) {
+        SCOPED_TRACE(form.name);
+        for (const Bounds& window : windows) {
+            Chains got;
+            Chains wanted;
+            for (const std::vector<Vector>& probes : chains) {
+                for (const Vector probe : probes) {
+                    got.corners.push_back({probe, probe});
+                    wanted.corners.push_back({probe, probe});
+                }
+                (got.*form.close_chain)(window);
+                plain_close_chain(wanted, window);
             }
-            got.close_chain(window);
-            plain_close_chain(wanted, window);
-        }
-        ASSERT_EQ(got.chains.size(), wanted.chains.size());
-        for (std::size_t chain = 0; chain < got.chains.size(); ++chain) {
-            SCOPED_TRACE(testing::Message() << "chain " << chain);
-            EXPECT_EQ(got.chains[chain].first, wanted.chains[chain].first);
-            EXPECT_EQ(got.chains[chain].last, wanted.chains[chain].last);
-            expect_same(got.chains[chain].bounds, wanted.chains[chain].bounds);
-        }
-        ASSERT_EQ(got.runs.size(), wanted.runs.size()) << window.low.x;
-        for (std::size_t run = 0; run < got.runs.size(); ++run) {
-            SCOPED_TRACE(testing::Message() << "run " << run);
-            EXPECT_EQ(got.runs[run].first, wanted.runs[run].first);
-            EXPECT_EQ(got.runs[run].last, wanted.runs[run].last);
-            expect_same(got.runs[run].bounds, wanted.runs[run].bounds);
+            ASSERT_EQ(got.chains.size(), wanted.chains.size());
+            for (std::size_t chain = 0; chain < got.chains.size(); ++chain) {
+                SCOPED_TRACE(testing::Message() << "chain " << chain);
+                EXPECT_EQ(got.chains[chain].first, wanted.chains[chain].first);
+                EXPECT_EQ(got.chains[chain].last, wanted.chains[chain].last);
+                expect_same(got.chains[chain].bounds, wanted.chains[chain].bounds);
+            }
+            ASSERT_EQ(got.runs.size(), wanted.runs.size()) << window.low.x;
+            for (std::size_t run = 0; run < got.runs.size(); ++run) {
+                SCOPED_TRACE(testing::Message() << "run " << run);
+                EXPECT_EQ(got.runs[run].first, wanted.runs[run].first);
+                EXPECT_EQ(got.runs[run].last, wanted.runs[run].last);
+                expect_same(got.runs[run].bounds, wanted.runs[run].bounds);
+            }
+            ASSERT_EQ(got.stretches.size(), wanted.stretches.size());
+            for (std::size_t stretch = 0; stretch < got.stretches.size(); ++stretch) {
+                EXPECT_TRUE(same_bits(got.stretches[stretch].low, wanted.stretches[stretch].low) &&
+                            same_bits(got.stretches[stretch].high, wanted.stretches[stretch].high))
+                    << "stretch " << stretch;
+            }
         }
     }
 }
@@ -509,8 +567,7 @@ TEST(Breaks, PiecesAreCutFromTheSameCornersAsByThePlainCopy) {
 }
 
 #if KORVANE_WIDE_FORM
-/// Chains of random shapes laid end to end, with probes off the real corners, some at zeros of either sign or of a
-/// height that is no number; closed in the plain or the wide form.
+/// The shapes laid end to end as chains, with probes off the real corners; closed in the plain or the wide form.
 Chains chains_of(const std::vector<std::vector<Vector>>& shapes, const Bounds& window, bool wide) {
     Chains chains;
     for (const std::vector<Vector>& shape : shapes) {
@@ -542,8 +599,8 @@ void expect_same(const Chains& got, const Chains& wanted) {
     }
 }
 
-// The wide forms of the bounding of stretches and of the two searches against the plain ones, to the bit: shapes that
-// touch and cross, zeros of either sign, probes that are no number, windows that keep some runs only.
+// The wide forms of the bounding of stretches and of the two searches against the plain ones, to the bit: shapes
+// that touch and cross, zeros of either sign, probes that are no number, windows that keep some runs only.
 TEST(Breaks, WideFormsBoundAndCrossAsThePlainOnes) {
     if (!wide_form_runs()) GTEST_SKIP() << "this machine does not run the wide forms";
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

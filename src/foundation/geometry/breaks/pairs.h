@@ -2,6 +2,7 @@
 // operations on the same values as a lone double would, so that every result keeps its bits.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -11,6 +12,9 @@ namespace korvane {
 
 using Pair = double [[gnu::vector_size(16)]];
 using PairMask = std::int64_t [[gnu::vector_size(16)]];  ///< all ones in a lane where a test holds
+
+// `pair_of` reads a vector's x and y as one pair.
+static_assert(sizeof(Vector) == sizeof(Pair) && offsetof(Vector, y) == sizeof(double));
 
 inline Pair pair_of(Vector vector) {
     Pair pair;
