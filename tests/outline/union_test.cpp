@@ -224,11 +224,14 @@ TEST_F(Union, AnInnerPointOnTheSideOfABoxLiesWithinItAndNoNumberLiesNowhere) {
 }
 
 // Squares about one centre, of both directions and given out of order, each the parent of the next smaller; a lone
-// one has none. A free loop apart whose perimeter is no number makes the containers' sizes unfit to be ordered: the
-// others keep their parents all the same. The parents found before are stale.
+// one has none. A free loop apart whose perimeter is no number, first, amid or last, weighs against no other: it
+// lies in nothing, not even in itself, and the others keep their parents all the same. The parents found before are
+// stale.
 TEST_F(Union, EachOfManyNestedSquaresHasTheNextLargerAsItsParent) {
-    for (const int count : {1, 3, 6, 14, 40}) {
-        for (const bool odd_one : {false, true}) {
+    constexpr int kNoOddOne = -1;
+    for (const int count : {0, 1, 3, 6, 14, 20, 40}) {
+        for (const int odd_at : {kNoOddOne, 0, count / 2, count}) {
+            if (count == 0 && odd_at == kNoOddOne) continue;
             std::vector<int> order;  // the square at each position, from the smallest
             for (int position = 0; position < count; ++position) order.push_back(position * 11 % count);
             std::vector<Ring> rings;
@@ -237,16 +240,15 @@ TEST_F(Union, EachOfManyNestedSquaresHasTheNextLargerAsItsParent) {
                 const Ring ring = rectangle(2 * half, 2 * half, -half, -half);
                 rings.push_back(square % 2 == 0 ? ring : oracle::reversed(ring));
             }
+            if (odd_at != kNoOddOne) {
+                rings.insert(rings.begin() + odd_at, oracle::reversed(rectangle(1, 1, 1000, 1000)));
+            }
             fill(boltwo, rings);
-            if (odd_one) {
-                const auto points = oracle::closed_list<PointList>(oracle::reversed(rectangle(1, 1, 1000, 1000)));
-                const ShapeMeasures measures = CALSHP(points);
-                boltwo.append_loop({measures.area,
-                                    std::numeric_limits<float>::quiet_NaN(),
-                                    measures.box,
-                                    measures.centroid,
-                                    {1000.5F, 1000.5F}},
-                                   points);
+            if (odd_at != kNoOddOne) {
+                Loop odd = boltwo.loop(odd_at + 1);
+                odd.perimeter = std::numeric_limits<float>::quiet_NaN();
+                odd.inner_point = {1000.5F, 1000.5F};
+                boltwo.set_loop(odd_at + 1, odd);
             }
             for (int loop = 1; loop <= boltwo.loop_count(); ++loop) {
                 Loop stale = boltwo.loop(loop);
@@ -255,10 +257,16 @@ TEST_F(Union, EachOfManyNestedSquaresHasTheNextLargerAsItsParent) {
             }
 
             SDEPTH(boltwo, 1, const_.TOL / 4);
+            const auto loop_at = [&](int position) {
+                return position + 1 + (odd_at != kNoOddOne && odd_at <= position ? 1 : 0);
+            };
             for (int position = 0; position < count; ++position) {
                 const auto next = std::find(order.begin(), order.end(), order[position] + 1);
-                const int parent = next == order.end() ? 0 : static_cast<int>(next - order.begin()) + 1;
-                EXPECT_EQ(boltwo.loop(position + 1).parent, parent) << count << odd_one << position;
+                const int parent = next == order.end() ? 0 : loop_at(static_cast<int>(next - order.begin()));
+                EXPECT_EQ(boltwo.loop(loop_at(position)).parent, parent) << count << " " << odd_at << " " << position;
+            }
+            if (odd_at != kNoOddOne) {
+                EXPECT_EQ(boltwo.loop(odd_at + 1).parent, 0) << count << " " << odd_at;
             }
         }
     }
