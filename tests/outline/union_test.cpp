@@ -31,12 +31,15 @@ protected:
     static void fill(PointStore& store, const std::vector<Ring>& rings, bool inner = false) {
         INTSHP(store, inner);
         store.begin_set();
-        for (const Ring& ring : rings) {
-            const auto points = oracle::closed_list<PointList>(ring);
-            const ShapeMeasures measures = CALSHP(points);
-            const Point within{measures.box.xmin + const_.TOL, measures.box.centre().y};
-            store.append_loop({measures.area, measures.length, measures.box, measures.centroid, within}, points);
-        }
+        for (const Ring& ring : rings) append(store, ring);
+    }
+
+    /// Adds a ring to the last set, with an inner point next to its left side.
+    static void append(PointStore& store, const Ring& ring) {
+        const auto points = oracle::closed_list<PointList>(ring);
+        const ShapeMeasures measures = CALSHP(points);
+        const Point within{measures.box.xmin + const_.TOL, measures.box.centre().y};
+        store.append_loop({measures.area, measures.length, measures.box, measures.centroid, within}, points);
     }
 
     static void add(const std::vector<Ring>& rings, TopOnly top_only = {}) {
@@ -223,12 +226,15 @@ TEST_F(Union, AnInnerPointOnTheSideOfABoxLiesWithinItAndNoNumberLiesNowhere) {
     }
 }
 
-// Squares about one centre, of both directions and given out of order, each the parent of the next smaller; a lone
-// one has none. A free loop apart whose perimeter is no number makes the containers' sizes unfit to be ordered: the
-// others keep their parents all the same. The parents found before are stale.
+// Squares about one centre, of both directions and given out of order in the store's second set, each the parent of
+// the next smaller; a lone one has none, nor has the lone loop of the first set. A free loop apart whose perimeter is
+// no number, first, amid or last, weighs against no other: it lies in nothing, not even in itself, and the others keep
+// their parents all the same. The parents found before are stale.
 TEST_F(Union, EachOfManyNestedSquaresHasTheNextLargerAsItsParent) {
-    for (const int count : {1, 3, 6, 14, 40}) {
-        for (const bool odd_one : {false, true}) {
+    constexpr int kNoOddOne = -1;
+    for (const int count : {0, 1, 3, 6, 14, 20, 40}) {
+        for (const int odd_at : {kNoOddOne, 0, count / 2, count}) {
+            if (count == 0 && odd_at == kNoOddOne) continue;
             std::vector<int> order;  // the square at each position, from the smallest
             for (int position = 0; position < count; ++position) order.push_back(position * 11 % count);
             std::vector<Ring> rings;
@@ -237,16 +243,18 @@ TEST_F(Union, EachOfManyNestedSquaresHasTheNextLargerAsItsParent) {
                 const Ring ring = rectangle(2 * half, 2 * half, -half, -half);
                 rings.push_back(square % 2 == 0 ? ring : oracle::reversed(ring));
             }
-            fill(boltwo, rings);
-            if (odd_one) {
-                const auto points = oracle::closed_list<PointList>(oracle::reversed(rectangle(1, 1, 1000, 1000)));
-                const ShapeMeasures measures = CALSHP(points);
-                boltwo.append_loop({measures.area,
-                                    std::numeric_limits<float>::quiet_NaN(),
-                                    measures.box,
-                                    measures.centroid,
-                                    {1000.5F, 1000.5F}},
-                                   points);
+            if (odd_at != kNoOddOne) {
+                rings.insert(rings.begin() + odd_at, oracle::reversed(rectangle(1, 1, 1000, 1000)));
+            }
+            fill(boltwo, {rectangle(1, 1, -1000, -1000)});
+            boltwo.begin_set();
+            for (const Ring& ring : rings) append(boltwo, ring);
+            const int odd_loop = odd_at + 2;
+            if (odd_at != kNoOddOne) {
+                Loop odd = boltwo.loop(odd_loop);
+                odd.perimeter = std::numeric_limits<float>::quiet_NaN();
+                odd.inner_point = {1000.5F, 1000.5F};
+                boltwo.set_loop(odd_loop, odd);
             }
             for (int loop = 1; loop <= boltwo.loop_count(); ++loop) {
                 Loop stale = boltwo.loop(loop);
@@ -255,10 +263,20 @@ TEST_F(Union, EachOfManyNestedSquaresHasTheNextLargerAsItsParent) {
             }
 
             SDEPTH(boltwo, 1, const_.TOL / 4);
+            SDEPTH(boltwo, 2, const_.TOL / 4);
+            EXPECT_EQ(boltwo.loop(1).parent, 0);
+            // the position within the second set of the square at a position, counted from 0
+            const auto position_of = [&](int square_at) {
+                return square_at + 1 + (odd_at != kNoOddOne && odd_at <= square_at ? 1 : 0);
+            };
             for (int position = 0; position < count; ++position) {
                 const auto next = std::find(order.begin(), order.end(), order[position] + 1);
-                const int parent = next == order.end() ? 0 : static_cast<int>(next - order.begin()) + 1;
-                EXPECT_EQ(boltwo.loop(position + 1).parent, parent) << count << odd_one << position;
+                const int parent = next == order.end() ? 0 : position_of(static_cast<int>(next - order.begin()));
+                EXPECT_EQ(boltwo.loop(position_of(position) + 1).parent, parent)
+                    << count << " " << odd_at << " " << position;
+            }
+            if (odd_at != kNoOddOne) {
+                EXPECT_EQ(boltwo.loop(odd_loop).parent, 0) << count << " " << odd_at;
             }
         }
     }

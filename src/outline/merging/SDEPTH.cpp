@@ -53,16 +53,13 @@ int parent_of(PointStore& store, const Loop& loop, std::span<const Container> co
     return 0;
 }
 
-/// Gives the only loop of a set no parent, and returns true; unless its size is no number, which the search of a whole
-/// set takes as it comes (the loop is not known there to be smaller than itself).
-bool settle_lone_loop(PointStore& store, int index, double tolerance) {
+/// Gives the only loop of a set no parent: no loop of the set can hold it.
+void settle_lone_loop(PointStore& store, int index) {
     Loop loop = store.loop(index);
-    if (std::isnan(size_of(loop, tolerance))) return false;
     if (loop.parent != 0) {
         loop.parent = 0;
         store.set_loop(index, loop);
     }
-    return true;
 }
 
 }  // namespace
@@ -71,14 +68,19 @@ void SDEPTH(PointStore& store, int set, double tolerance) {
     static std::vector<Loop> members;
     static std::vector<Container> containers;
     const LoopSet loops = store.set(set);
-    if (loops.size() == 1 && settle_lone_loop(store, loops.first, tolerance)) return;
+    if (loops.size() == 1) {
+        settle_lone_loop(store, loops.first);
+        return;
+    }
     members.clear();
     containers.clear();
     for (int index = loops.first; index <= loops.last; ++index) {
         const Loop& loop = members.emplace_back(store.loop(index));
-        if (std::isfinite(loop.area) && !is_exact_fit(loop, tolerance)) {
-            containers.push_back({size_of(loop, tolerance), loop.area > 0, index, loop.box});
-        }
+        if (!std::isfinite(loop.area) || is_exact_fit(loop, tolerance)) continue;
+        // A size that is no number weighs against none: the loop would hold itself, and the containers would have
+        // no order.
+        const float size = size_of(loop, tolerance);
+        if (!std::isnan(size)) containers.push_back({size, loop.area > 0, index, loop.box});
     }
     std::sort(containers.begin(), containers.end(), [](const Container& a, const Container& b) {
         return a.size != b.size ? a.size > b.size : a.loop < b.loop;
