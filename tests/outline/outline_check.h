@@ -90,7 +90,9 @@ struct StoreImage {
 private:
     template <class T>
     static bool same_bits(const std::vector<T>& one, const std::vector<T>& other) {
-        return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size() * sizeof(T)) == 0;
+        // An empty vector may hold no storage, and `memcmp` takes no null pointer even for no bytes.
+        return one.size() == other.size() &&
+               (one.empty() || std::memcmp(one.data(), other.data(), one.size() * sizeof(T)) == 0);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "WARNIN.h"
 #include "diagno.h"
@@ -336,6 +337,50 @@ TEST_F(PairOutline, DumpingTheGeometryChangesNoBitOfAnOutline) {
             << "case " << index;
     }
     EXPECT_LT(quiet_work_loops, dumped_work_loops) << "the quiet builds take the short way";
+}
+
+TEST_F(PairOutline, ASweepOfLoneLoopsGivesTheBitsOfTheWayThroughTheWorkStoreWhateverItsShifts) {
+    // Lone loops go straight to their sets unless the geometry is dumped. Points and shifts of negative zero, and
+    // shifts that are no number, come out as the copy through the work store left them. The half turns come first
+    // under the second mask, so that a shift keeps its negative zero up to the copy.
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::vector<std::optional<Vector>> shifts{std::nullopt,      Vector{-0.0, -0.0}, Vector{-0.0, 0.5},
+                                                    Vector{0.0, -0.0}, Vector{kNan, 0},    Vector{kInfinity, 1}};
+    const auto swept = [](int mask, bool inner, const std::optional<Vector>& shift, int level, int& work_loops) {
+        LINOFF(oracle::closed_list<PointList>(rectangle(1, 2)), {}, {3, 1}, SweepFrame(0, 0), mask, 0.00025);
+        for (int direction = 1; direction <= offseg.direction_count; ++direction) {
+            for (Corner& corner : offseg.directions[direction].chain) {
+                if (corner.real.x == 0) corner.real.x = -0.0;
+                if (corner.real.y == 0) corner.real.y = -0.0;
+            }
+        }
+        for (SweepPass& pass : offseg.passes) {
+            if (!shift) continue;
+            pass.shift = *shift;
+            pass.start = pass.end = {-0.0, -0.0};
+        }
+        diagno.DBGLVL = level;
+        testing::internal::CaptureStdout();
+        INTSHP(boltwo, inner);
+        UNDBOL(boltwo, bolthr, mask);
+        testing::internal::GetCapturedStdout();
+        diagno.DBGLVL = 0;
+        work_loops += bolthr.loop_count();
+        return StoreImage(boltwo);
+    };
+    int quiet_work_loops = 0;
+    int dumped_work_loops = 0;
+    for (const int mask : {31, 28}) {
+        for (const bool inner : {false, true}) {
+            for (std::size_t index = 0; index < shifts.size(); ++index) {
+                EXPECT_TRUE(swept(mask, inner, shifts[index], 0, quiet_work_loops) ==
+                            swept(mask, inner, shifts[index], 10, dumped_work_loops))
+                    << mask << " " << inner << " shift " << index;
+            }
+        }
+    }
+    EXPECT_LT(quiet_work_loops, dumped_work_loops) << "the quiet sweeps take the short way";
 }
 
 TEST_F(PairOutline, AChainThatCannotBeTracedStandsInAsTheBoxOfAllItCovers) {

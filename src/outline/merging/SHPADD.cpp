@@ -41,7 +41,7 @@ struct HeldUnions {
     std::array<HeldTrace, kMostSets> sets;
     int united = 0;        ///< sets united so far
     bool in_work = false;  ///< the sets so far are in `work`
-    bool dropped = false;  ///< a loop of `work` is marked dropped
+    bool dropped = false;  ///< a loop of `work` is marked dropped, or a trace of it fell back to its box
 };
 
 struct Scratch {

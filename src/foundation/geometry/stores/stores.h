@@ -79,7 +79,7 @@ public:
     void read_points(int loop, PointList& points);
 
     /// The points of a loop: in the window where they lie there whole, else read into `points`. What lies in the
-    /// window stays there until the window moves.
+    /// window stays there until the window moves, or until `take_over` passes it to another store.
     PointView points_of(int loop, PointList& points);
 
     /// Opens a further set, empty so far, and returns its number.
@@ -95,9 +95,9 @@ public:
     /// Replaces what is known of a loop. The box of its set stays as it is.
     void set_loop(int index, const Loop& loop);
 
-    /// Takes over all that another store holds, when it holds it all in memory, and empties that one: as a copy of
-    /// each of its loops by nothing would leave this store where those were moved by nothing before. False, with
-    /// nothing changed, when the other store has paged out any of it.
+    /// Takes over all that another store holds, when it holds it all in memory, and empties that one. Where each loop
+    /// came into the other store moved by nothing, this store is left as a copy of each loop moved by nothing would
+    /// leave it. False, with nothing changed, when the other store has paged out any of it.
     bool take_over(PointStore& other);
 
     StoreHeader header;
