@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -310,6 +311,33 @@ TEST_F(PairCacheTest, APageStartedAfterAFullOneHoldsNothingButItsEntries) {
     const std::string_view fresh_bytes(reinterpret_cast<const char*>(&fresh), sizeof fresh);
     const std::size_t past = (kPartnersPerPage - 2) * 20;
     EXPECT_EQ(file.substr(second + 40, past), fresh_bytes.substr(40, past)) << "partners past the entries";
+}
+
+TEST_F(PairCacheTest, AFullSubIndexRefusesAFurtherKeyAndKeepsWhatItHolds) {
+    const auto entry = [](float angle) { return SBPRTB(FixedText<20>("O1"), 0, angle, MNPRTB(FixedText<20>("P1"))); };
+    for (int angle = 0; angle < INT16_MAX; ++angle) {
+        const std::optional<int> slot = entry(static_cast<float>(angle));
+        ASSERT_TRUE(slot) << angle;
+        prtsav.SANG[*slot] = static_cast<float>(angle);
+        prtsav.SDIRTY = true;
+    }
+    const int name_slot = MNPRTB(FixedText<20>("P1"));
+    ASSERT_EQ(mpsave.MNSUB[name_slot], INT16_MAX);
+    const int next_free = mpsave.MFREE;
+    for (const float refused : {-1.0f, 1e6f, 0.5f, std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_FALSE(entry(refused)) << refused;
+    EXPECT_EQ(mpsave.MNSUB[name_slot], INT16_MAX);
+    EXPECT_EQ(mpsave.MFREE, next_free) << "no page taken for a refused key";
+    close();
+
+    ASSERT_TRUE(open_pair_cache(path));
+    EXPECT_EQ(mpsave.MFREE, next_free) << "the file reads as sound";
+    for (const int angle : {0, 1, kPartnersPerPage, INT16_MAX / 2, INT16_MAX - 1}) {
+        const std::optional<int> slot = entry(static_cast<float>(angle));
+        ASSERT_TRUE(slot) << angle;
+        EXPECT_EQ(prtsav.SANG[*slot], static_cast<float>(angle));
+    }
+    EXPECT_FALSE(entry(-1.0f));
 }
 
 TEST_F(PairCacheTest, ARestoreServesThePairAskedForWhateverTheSearchBeforeItFound) {
