@@ -162,7 +162,7 @@ TEST_F(PairCacheTest, TheFileIsTheSameHoweverOftenTheIndexIsWrittenOutAndKeepsEv
         float angle;
         int records_after;
         int hole = 0;
-        bool written = false;  ///< the index written out after it, where it is written out often
+        bool written = false;  ///< the index written out or checked after it, where it is written out often
     };
     std::vector<std::vector<Key>> groups;
     // A page full to the end of its run, then one key inserted before its last and one after.
@@ -202,7 +202,12 @@ TEST_F(PairCacheTest, TheFileIsTheSameHoweverOftenTheIndexIsWrittenOutAndKeepsEv
                 prtsav.SDIRTY = true;
                 stamps[{key.name, key.partner, key.hole, key.angle}] = stamp;
                 mpsave.MFREE += key.records_after;
-                if (written_often && key.written) write_index_pages();
+                // A check of the index on file reads it as it stands, and so writes out first what is held.
+                if (written_often && key.written && stamp % 3 == 0) {
+                    EXPECT_TRUE(index_is_sound());
+                } else if (written_often && key.written) {
+                    write_index_pages();
+                }
             }
             if (written_often && random.chance(0.3)) write_index_pages();
         }
