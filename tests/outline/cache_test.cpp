@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -160,7 +162,7 @@ TEST_F(PairCacheTest, TheFileIsTheSameHoweverOftenTheIndexIsWrittenOutAndKeepsEv
         float angle;
         int records_after;
         int hole = 0;
-        bool written = false;  ///< the index written out after it, where it is written out often
+        bool written = false;  ///< the index written out or checked after it, where it is written out often
     };
     std::vector<std::vector<Key>> groups;
     // A page full to the end of its run, then one key inserted before its last and one after.
@@ -200,7 +202,12 @@ TEST_F(PairCacheTest, TheFileIsTheSameHoweverOftenTheIndexIsWrittenOutAndKeepsEv
                 prtsav.SDIRTY = true;
                 stamps[{key.name, key.partner, key.hole, key.angle}] = stamp;
                 mpsave.MFREE += key.records_after;
-                if (written_often && key.written) write_index_pages();
+                // A check of the index on file reads it as it stands, and so writes out first what is held.
+                if (written_often && key.written && stamp % 3 == 0) {
+                    EXPECT_TRUE(index_is_sound());
+                } else if (written_often && key.written) {
+                    write_index_pages();
+                }
             }
             if (written_often && random.chance(0.3)) write_index_pages();
         }
@@ -212,8 +219,61 @@ TEST_F(PairCacheTest, TheFileIsTheSameHoweverOftenTheIndexIsWrittenOutAndKeepsEv
     EXPECT_GT(at_the_end.size(), 80u * kRecordBytes);
     EXPECT_TRUE(at_the_end == often);
 
+    // What inserts one after another make: under each name one sorted run, cut into pages of which all but the last
+    // are full, each page in the record that was next free when the run first needed it.
+    struct Run {
+        std::vector<std::tuple<std::string, int16_t, float, int>> entries;  ///< partner, hole, angle, stamp
+        std::vector<int> records;
+    };
+    std::map<int, Run> runs;
+    int next_free = kFirstNamePage + 1;  // the page of names comes first
+    int last_stamp = 0;
+    for (const std::vector<Key>& keys : groups) {
+        for (const Key& key : keys) {
+            Run& run = runs[key.name];
+            if (run.records.empty()) run.records.push_back(next_free++);
+            const std::string partner(FixedText<20>("O" + std::to_string(key.partner)).field());
+            const auto sought = std::make_tuple(partner, static_cast<int16_t>(key.hole), key.angle);
+            const auto at = std::ranges::lower_bound(run.entries, sought, {}, [](const auto& entry) {
+                return std::make_tuple(std::get<0>(entry), std::get<1>(entry), std::get<2>(entry));
+            });
+            if (at != run.entries.end() && std::get<0>(*at) == partner && std::get<1>(*at) == key.hole &&
+                std::get<2>(*at) == key.angle) {
+                std::get<3>(*at) = ++last_stamp;
+            } else {
+                if (!run.entries.empty() && run.entries.size() % kPartnersPerPage == 0)
+                    run.records.push_back(next_free++);
+                run.entries.insert(at, {partner, static_cast<int16_t>(key.hole), key.angle, ++last_stamp});
+            }
+            next_free += key.records_after;
+        }
+    }
+    for (const auto& [name, run] : runs) {
+        ASSERT_EQ(run.records.size(), (run.entries.size() + kPartnersPerPage - 1) / kPartnersPerPage);
+        for (std::size_t page = 0; page < run.records.size(); ++page) {
+            PartnerIndexPage expected;
+            expected.SNEXT = page + 1 < run.records.size() ? run.records[page + 1] : 0;
+            expected.SPREV = page > 0 ? run.records[page - 1] : 0;
+            for (int slot = 1; slot <= kPartnersPerPage; ++slot) {
+                const std::size_t index = page * kPartnersPerPage + static_cast<std::size_t>(slot) - 1;
+                if (index >= run.entries.size()) break;
+                const auto& [partner, hole, angle, entry_stamp] = run.entries[index];
+                expected.SPART[slot] = FixedText<20>(partner);
+                expected.SMIRR[slot] = hole;
+                expected.SANGK[slot] = angle;
+                expected.SANG[slot] = static_cast<float>(entry_stamp);
+                expected.SREC[slot] = entry_stamp % 2;
+            }
+            const std::size_t at = static_cast<std::size_t>(run.records[page] - 1) * kRecordBytes;
+            ASSERT_LE(at + sizeof expected, at_the_end.size());
+            EXPECT_EQ(std::memcmp(at_the_end.data() + at, &expected, sizeof expected), 0)
+                << "page " << page + 1 << " of M" << name << " in record " << run.records[page];
+        }
+    }
+
     EXPECT_TRUE(open_pair_cache(folder / "ONE.INF"));
     EXPECT_GT(mpsave.MNNAM, 1) << "the file reads as sound";
+    EXPECT_EQ(mpsave.MFREE, next_free);
     for (const auto& [key, stamp] : stamps) {
         const auto& [name, partner, hole, angle] = key;
         const std::optional<int> slot = insert({name, partner, angle, 0, hole});
@@ -256,6 +316,33 @@ TEST_F(PairCacheTest, APageStartedAfterAFullOneHoldsNothingButItsEntries) {
     const std::string_view fresh_bytes(reinterpret_cast<const char*>(&fresh), sizeof fresh);
     const std::size_t past = (kPartnersPerPage - 2) * 20;
     EXPECT_EQ(file.substr(second + 40, past), fresh_bytes.substr(40, past)) << "partners past the entries";
+}
+
+TEST_F(PairCacheTest, AFullSubIndexRefusesAFurtherKeyAndKeepsWhatItHolds) {
+    const auto entry = [](float angle) { return SBPRTB(FixedText<20>("O1"), 0, angle, MNPRTB(FixedText<20>("P1"))); };
+    for (int angle = 0; angle < INT16_MAX; ++angle) {
+        const std::optional<int> slot = entry(static_cast<float>(angle));
+        ASSERT_TRUE(slot) << angle;
+        prtsav.SANG[*slot] = static_cast<float>(angle);
+        prtsav.SDIRTY = true;
+    }
+    const int name_slot = MNPRTB(FixedText<20>("P1"));
+    ASSERT_EQ(mpsave.MNSUB[name_slot], INT16_MAX);
+    const int next_free = mpsave.MFREE;
+    for (const float refused : {-1.0f, 1e6f, 0.5f, std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_FALSE(entry(refused)) << refused;
+    EXPECT_EQ(mpsave.MNSUB[name_slot], INT16_MAX);
+    EXPECT_EQ(mpsave.MFREE, next_free) << "no page taken for a refused key";
+    close();
+
+    ASSERT_TRUE(open_pair_cache(path));
+    EXPECT_EQ(mpsave.MFREE, next_free) << "the file reads as sound";
+    for (const int angle : {0, 1, kPartnersPerPage, INT16_MAX / 2, INT16_MAX - 1}) {
+        const std::optional<int> slot = entry(static_cast<float>(angle));
+        ASSERT_TRUE(slot) << angle;
+        EXPECT_EQ(prtsav.SANG[*slot], static_cast<float>(angle));
+    }
+    EXPECT_FALSE(entry(-1.0f));
 }
 
 TEST_F(PairCacheTest, ARestoreServesThePairAskedForWhateverTheSearchBeforeItFound) {

@@ -27,7 +27,8 @@ std::optional<int> SBPRTB(const FixedText<20>& partner, int hole, float relative
 /// Drops the sub-index held in memory, with what it holds unwritten, as a start of the file afresh does.
 void drop_sub_index();
 
-/// Whether the index on file is in order, and all that it and the packing words point at lies within the file.
+/// Whether the index on file is in order, and all that it and the packing words point at lies within the file. The
+/// sub-index held in memory is written out and dropped first.
 bool index_is_sound();
 
 /// Writes the changed pages of the index, or the changed packing record.

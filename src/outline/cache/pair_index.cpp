@@ -453,7 +453,7 @@ private:
     std::vector<Held> run_;
     std::vector<Held> carried_;   ///< pushed off the end of the page in `prtsav` and not yet in the run, in order
     std::vector<Frame> frames_;   ///< of the pages
-    PartnerIndexPage last_page_;  ///< as read or started, with the entries that it had then
+    PartnerIndexPage last_page_;  ///< as read, started or last taken from `prtsav`, with the entries it had then
     PartnerIndexPage page_;       ///< one being read or written
     std::vector<int> records_;    ///< of the pages
     int shown_ = 0;               ///< the page in `prtsav`, 0 for none
@@ -495,6 +495,9 @@ std::optional<int> SBPRTB(const FixedText<20>& partner, int hole, float relative
 }
 
 bool index_is_sound() {
+    // The check reads the pages on file, and turns the page in `prtsav` as it goes.
+    held.write_back();
+    held.forget();
     if (mpsave.MNNAM < 1 || mpsave.MFREE >= kMostSaveRecords) return false;
     std::unordered_set<int> pages;
     const auto name_is_sound = [&](int slot) { return sub_index_is_sound(slot, pages); };
