@@ -84,6 +84,7 @@ public:
     void clear() { items_.clear(); }
 
     int size() const { return static_cast<int>(items_.size()); }
+    int capacity() const { return static_cast<int>(items_.capacity()); }
     bool empty() const { return items_.empty(); }
     int last_index() const { return size() + Lower - 1; }
     bool holds(int index) const { return index >= Lower && index <= last_index(); }
