@@ -100,7 +100,10 @@ bool HeldTrace::take(TracedLoops& loops, int outer_level, double tolerance, bool
     }
     held = true;
     left_in = traced_into_again ? nullptr : &loops;
-    if (traced_into_again) std::swap(traced, loops);
+    if (traced_into_again) {
+        traced.points.swap(loops.points);
+        traced.entries.swap(loops.entries);
+    }
     return true;
 }
 
