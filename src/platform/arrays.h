@@ -82,8 +82,10 @@ public:
     void assign(int count, const T& value) { items_.assign(static_cast<std::size_t>(count), value); }
     void reserve(int count) { items_.reserve(static_cast<std::size_t>(count)); }
     void clear() { items_.clear(); }
+    void swap(GrowingArray& other) noexcept { items_.swap(other.items_); }
 
     int size() const { return static_cast<int>(items_.size()); }
+    int capacity() const { return static_cast<int>(items_.capacity()); }
     bool empty() const { return items_.empty(); }
     int last_index() const { return size() + Lower - 1; }
     bool holds(int index) const { return index >= Lower && index <= last_index(); }

@@ -88,7 +88,7 @@ bool OFFBAD(PointStore& store, int set, bool top_only, int outer_level, double t
     return consistent;
 }
 
-bool HeldTrace::take(TracedLoops& loops, int outer_level, double tolerance) {
+bool HeldTrace::take(TracedLoops& loops, int outer_level, double tolerance, bool traced_into_again) {
     held = false;
     if (dumping_geometry() || loops.entries.size() > 1) return false;
     kept = false;
@@ -99,7 +99,11 @@ bool HeldTrace::take(TracedLoops& loops, int outer_level, double tolerance) {
         kept = fate.kept;
     }
     held = true;
-    std::swap(traced, loops);
+    left_in = traced_into_again ? nullptr : &loops;
+    if (traced_into_again) {
+        traced.points.swap(loops.points);
+        traced.entries.swap(loops.entries);
+    }
     return true;
 }
 
@@ -108,8 +112,9 @@ void HeldTrace::append_to(PointStore& store, Point shift) const {
     // The copy through the work store moves by nothing first, which turns a negative zero into a positive one. Moving
     // by nothing changes nothing after that, and it does the same to the shift: the one move gives the same bits.
     const Point settled{shift.x + 0.0f, shift.y + 0.0f};
-    const TracedLoops::Entry& entry = traced.entries.front();
-    store.append_loop(entry.loop, traced.points_of(entry), settled);
+    const TracedLoops& loops = left_in != nullptr ? *left_in : traced;
+    const TracedLoops::Entry& entry = loops.entries.front();
+    store.append_loop(entry.loop, loops.points_of(entry), settled);
 }
 
 }  // namespace korvane

@@ -61,6 +61,14 @@ bool REMBAD(LoosePieces& pieces, double tolerance, TracedLoops& traced) {
     const auto thinning = static_cast<float>(kThinning * tolerance);
     traced.points.clear();
     traced.entries.clear();
+    // Each piece is in one loop at most, each of its points once, and closing a loop adds at most one point. The list
+    // lasts from trace to trace: room for that much, made at once with the old room let go first, keeps it no longer
+    // than the longest trace needs, where growing point by point would double it and hold both while it moves.
+    const int room = static_cast<int>(pieces.points.size()) + pieces.size();
+    if (room > traced.points.capacity()) {
+        traced.points = PointList();
+        traced.points.reserve(room);
+    }
 
     TraceResult result;
     while ((result = CONLIS(pieces, chain)) == TraceResult::kClosed) {

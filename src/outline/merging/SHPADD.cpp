@@ -196,8 +196,8 @@ int open_set_in_work(PointStore& work) {
     return work.begin_set();
 }
 
-/// Appends the union of two loop sets to `work`, or holds it.
-void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work) {
+/// Appends the union of two loop sets to `work`, or holds it. `last` tells that no set is united after this one.
+void unite(Operand& newcomer, Operand& standing, bool top_only, bool last, PointStore& work) {
     const Box box = joined_box(newcomer.set, standing.set);
     const double tolerance = fit_tolerance(box);
     HeldTrace& held = scratch.held.sets[scratch.held.united++];
@@ -211,7 +211,7 @@ void unite(Operand& newcomer, Operand& standing, bool top_only, PointStore& work
         return fall_back_to_box(work, box);
     }
     const bool all_traced = newcomer.whole_loops.empty() && standing.whole_loops.empty();
-    if (all_traced && held.take(scratch.traced, work.inner() ? 1 : 0, tolerance)) {
+    if (all_traced && held.take(scratch.traced, work.inner() ? 1 : 0, tolerance, !last && !scratch.held.in_work)) {
         if (scratch.held.in_work) {
             work.begin_set();
             held.append_to(work);
@@ -285,7 +285,7 @@ void SHPADD(PointStore& one, PointStore& two, PointStore& work, TopOnly top_only
         first.open(one, set);
         second.open(two, set);
         trace_sets(first.set, second.set);
-        unite(scratch.newcomer, scratch.standing, top_only_sets[set - 1], work);
+        unite(scratch.newcomer, scratch.standing, top_only_sets[set - 1], set == sets, work);
     }
     if (dumping_geometry()) OUTBOL(work);
 

@@ -61,12 +61,13 @@ Box box_of(const SweepDirection& direction) {
 }
 
 /// Appends the loops of a direction to a new set of `work`, or holds them in `held` and leaves the set empty.
-void append_direction(const SweepDirection& direction, PointStore& work, bool may_hold, HeldTrace& held) {
+/// `last` tells that no direction is traced after this one.
+void append_direction(const SweepDirection& direction, PointStore& work, bool may_hold, bool last, HeldTrace& held) {
     const int set = work.begin_set();
     held.held = false;
     for (int attempt = 0; attempt < kTraceAttempts; ++attempt) {
         if (!trace_direction(direction, work.inner(), attempt)) continue;
-        if (may_hold && held.take(scratch.traced, work.inner() ? 1 : 0, offseg.tolerance)) return;
+        if (may_hold && held.take(scratch.traced, work.inner() ? 1 : 0, offseg.tolerance, !last)) return;
         scratch.traced.append_to(work);
         SDEPTH(work, set, offseg.tolerance);
         if (OFFBAD(work, set, false, work.inner() ? 1 : 0, offseg.tolerance)) return;
@@ -112,7 +113,8 @@ void UNDBOL(PointStore& result, PointStore& work, int mask) {
     INTSHP(work, result.inner());
     const bool may_hold = shifts_are_numbers(mask);
     for (int direction = 1; direction <= offseg.direction_count; ++direction) {
-        append_direction(offseg.directions[direction], work, may_hold, scratch.held[direction]);
+        const bool last = direction == offseg.direction_count;
+        append_direction(offseg.directions[direction], work, may_hold, last, scratch.held[direction]);
     }
 
     std::array<int, kSweepPasses> set_of_pass{};

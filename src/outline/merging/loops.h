@@ -75,10 +75,12 @@ struct HeldTrace {
     bool held = false;
     bool kept = false;
     TracedLoops traced;
+    const TracedLoops* left_in = nullptr;  ///< where the trace lies when it was not taken over
 
-    /// Takes over the loops, leaving `loops` with others, when they are such a trace; `outer_level` is the level
-    /// outside them. Sets `held`.
-    bool take(TracedLoops& loops, int outer_level, double tolerance);
+    /// Holds the loops when they are such a trace; `outer_level` is the level outside them. Sets `held`. Where
+    /// `loops` is traced into again before the loop is appended, they are taken over and `loops` is left with others;
+    /// else they are read where they lie, and no second list grows to hold them.
+    bool take(TracedLoops& loops, int outer_level, double tolerance, bool traced_into_again);
 
     /// Appends the loop, if kept, to the last set of the store, moved by a shift that is a number.
     void append_to(PointStore& store, Point shift = {}) const;

@@ -68,6 +68,17 @@ std::uint64_t checksum(std::span<const std::byte> bytes, std::uint64_t seal) {
 std::vector<std::byte> stream_image;
 PointList point_page;
 
+/// Makes the image `bytes` long. It lasts from outline to outline, so it is made as long as the longest one, not
+/// twice the one before by doubling, and what it held is let go before it grows.
+void size_image(int bytes) {
+    const auto size = static_cast<std::size_t>(bytes);
+    if (size > stream_image.capacity()) {
+        std::vector<std::byte>().swap(stream_image);
+        stream_image.reserve(size);
+    }
+    stream_image.resize(size);
+}
+
 }  // namespace
 
 /// Turns a store into the bytes of a saved outline, and back.
@@ -119,7 +130,7 @@ std::optional<int> write_store(PointStore& store, int unit, int first_record, in
                                std::optional<std::uint64_t> seal) {
     const auto bytes = stream_bytes(store.header, first_record, step);
     if (!bytes || !loops_fit_stream(store)) return std::nullopt;
-    stream_image.resize(static_cast<std::size_t>(*bytes));
+    size_image(*bytes);
     StoreStream::put(store, ByteWriter(stream_image));
 
     RecordBytes buffer;
@@ -144,7 +155,7 @@ bool read_store(PointStore& store, int unit, int first_record, int step, std::op
     if (!bytes || !sets_are_sound(contents)) return false;
 
     PackedStream stream{.unit = unit, .record = first_record, .position = 0, .buffer = buffer.data(), .step = step};
-    stream_image.resize(static_cast<std::size_t>(*bytes));
+    size_image(*bytes);
     if (!UPCKBF(stream, stream_image.data(), *bytes)) return false;
     if (std::uint64_t sum = 0; seal && !(UPCKBF(stream, &sum, kSealBytes) && sum == checksum(stream_image, *seal))) {
         return false;
