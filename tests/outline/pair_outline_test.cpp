@@ -304,6 +304,19 @@ TEST_F(PairOutline, AContourMetAgainIsReadiedToTheBitAsTheFirstTime) {
     }
 }
 
+/// The outline that `build` leaves in boltwo with the geometry dumped at `level`, its print swallowed; adds the loops
+/// that it left in the work store to `work_loops`.
+template <class Build>
+StoreImage built_at_level(int level, int& work_loops, Build&& build) {
+    diagno.DBGLVL = level;
+    testing::internal::CaptureStdout();
+    build();
+    testing::internal::GetCapturedStdout();
+    diagno.DBGLVL = 0;
+    work_loops += bolthr.loop_count();
+    return StoreImage(boltwo);
+}
+
 TEST_F(PairOutline, DumpingTheGeometryChangesNoBitOfAnOutline) {
     // While the geometry is dumped every trace goes through the nesting of its loops and the work store, which a sweep
     // leaves out where they have nothing to do.
@@ -321,14 +334,10 @@ TEST_F(PairOutline, DumpingTheGeometryChangesNoBitOfAnOutline) {
         cases.push_back({contour, contour, {.mask = 17, .frame_angle = 45}});
     }
     const auto outline = [](const Case& pair, int level, int& work_loops) {
-        diagno.DBGLVL = level;
-        testing::internal::CaptureStdout();
-        INTSHP(boltwo);
-        SHPSET(pair.standing, pair.moving, pair.request, boltwo);
-        testing::internal::GetCapturedStdout();
-        diagno.DBGLVL = 0;
-        work_loops += bolthr.loop_count();
-        return StoreImage(boltwo);
+        return built_at_level(level, work_loops, [&] {
+            INTSHP(boltwo);
+            SHPSET(pair.standing, pair.moving, pair.request, boltwo);
+        });
     };
     int quiet_work_loops = 0;
     int dumped_work_loops = 0;
@@ -360,14 +369,10 @@ TEST_F(PairOutline, ASweepOfLoneLoopsGivesTheBitsOfTheWayThroughTheWorkStoreWhat
             pass.shift = *shift;
             pass.start = pass.end = {-0.0, -0.0};
         }
-        diagno.DBGLVL = level;
-        testing::internal::CaptureStdout();
-        INTSHP(boltwo, inner);
-        UNDBOL(boltwo, bolthr, mask);
-        testing::internal::GetCapturedStdout();
-        diagno.DBGLVL = 0;
-        work_loops += bolthr.loop_count();
-        return StoreImage(boltwo);
+        return built_at_level(level, work_loops, [&] {
+            INTSHP(boltwo, inner);
+            UNDBOL(boltwo, bolthr, mask);
+        });
     };
     int quiet_work_loops = 0;
     int dumped_work_loops = 0;
