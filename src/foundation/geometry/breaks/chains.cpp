@@ -35,11 +35,11 @@ struct PairBounds {
 [[gnu::always_inline]] inline PairBounds probe_bounds(const Corner* from, int segments, bool& unknown_height) {
     const Pair first = pair_of(from->probe);
     PairBounds bounds{first, first};
-    PairMask unknown = first != first;
+    PairMask unknown = no_number(first);
     for (int next = 1; next <= segments; ++next) {
         const Pair point = pair_of(from[next].probe);
         bounds.take(point);
-        unknown |= point != point;
+        unknown |= no_number(point);
     }
     unknown_height = unknown[1] != 0;
     return bounds;

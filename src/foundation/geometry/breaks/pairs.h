@@ -10,8 +10,10 @@
 
 namespace korvane {
 
-using Pair = double [[gnu::vector_size(16)]];
-using PairMask = std::int64_t [[gnu::vector_size(16)]];  ///< all ones in a lane where a test holds
+// In the form that both compilers take for a vector type.
+typedef double Pair __attribute__((vector_size(16)));  // NOLINT(modernize-use-using)
+/// All ones in a lane where a test holds.
+typedef std::int64_t PairMask __attribute__((vector_size(16)));  // NOLINT(modernize-use-using)
 
 // `pair_of` reads a vector's x and y as one pair.
 static_assert(sizeof(Vector) == sizeof(Pair) && offsetof(Vector, y) == sizeof(double));
@@ -21,6 +23,9 @@ inline Pair pair_of(Vector vector) {
     std::memcpy(&pair, &vector, sizeof pair);
     return pair;
 }
+
+/// All ones in a lane that is no number.
+inline PairMask no_number(Pair value) { return value != value; }  // NOLINT(misc-redundant-expression)
 
 inline Pair magnitude(Pair value) {
     constexpr PairMask kMagnitude = {0x7FFF'FFFF'FFFF'FFFF, 0x7FFF'FFFF'FFFF'FFFF};
