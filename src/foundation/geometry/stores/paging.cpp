@@ -131,20 +131,13 @@ int PointStore::move_window(int point) {
     return slot_at(point - header.HPTFST);
 }
 
-/// Brings the page of a loop into memory, writing back the page it replaces when that changed, and returns the
-/// loop's slot, 1 to 93.
-int PT2SHP(int loop, PointStore& store) {
-    KORVANE_ASSERT(loop >= 1);
-    StoreHeader& header = store.header;
-    const int pages_before = (loop - 1) / kLoopsPerPage;
-    const int record = header.HSHP0 + pages_before * header.HSTRID;
-    if (record != header.HSHPR) {
-        if (header.HW976) write_records(header.HSHPR, store.page_);
-        header.HW976 = false;
-        header.HSHPR = record;
-        if (header.HWORD0 > pages_before * kLoopsPerPage) read_records(record, store.page_);
-    }
-    return loop - pages_before * kLoopsPerPage;
+/// Brings the loop page at a record into memory, after so many pages of the store, writing back the page it replaces
+/// when that changed.
+void PointStore::page_in(int record, int pages_before) {
+    if (header.HW976) write_records(header.HSHPR, page_);
+    header.HW976 = false;
+    header.HSHPR = record;
+    if (header.HWORD0 > pages_before * kLoopsPerPage) read_records(record, page_);
 }
 
 /// A slot of the loop page in memory, moved on by a step.

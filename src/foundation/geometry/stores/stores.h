@@ -12,6 +12,7 @@
 
 #include "header.h"
 #include "platform/arrays.h"
+#include "platform/check.h"
 #include "platform/plane.h"
 
 namespace korvane {
@@ -120,8 +121,14 @@ public:
         return PT2XYI(store.header.HPTFST + store.offset_of(slot) + step, store);
     }
 
-    /// Brings in the page of a loop and returns the loop's slot.
-    friend int PT2SHP(int loop, PointStore& store);
+    /// Brings in the page of a loop and returns the loop's slot, 1 to 93.
+    friend int PT2SHP(int loop, PointStore& store) {
+        KORVANE_ASSERT(loop >= 1);
+        const int pages_before = (loop - 1) / kLoopsPerPage;
+        const int record = store.header.HSHP0 + pages_before * store.header.HSTRID;
+        if (record != store.header.HSHPR) store.page_in(record, pages_before);
+        return loop - pages_before * kLoopsPerPage;
+    }
 
     /// Puts the next point of the store into the slot that `PT2XYI` gave for it.
     friend void ADDPNT(Vertex vertex, int slot, PointStore& store);
@@ -144,6 +151,7 @@ private:
     /// The points of a window block, 1 to 4, in `window_`.
     Vertex* block_points(int block) { return &window_[slot_at((block - 1) * kBlockPoints)]; }
 
+    void page_in(int record, int pages_before);  ///< the loop page at a record, for `PT2SHP`
     int move_window(int point);
     void XYIRED(int first_block, int last_block);  ///< reads the window blocks that hold stored points
     void XYIWRT(int first_block, int last_block);  ///< writes the window blocks that changed
