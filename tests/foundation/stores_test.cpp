@@ -191,6 +191,23 @@ TEST_F(StoresTest, AStoreTakesOverWhatAnotherHoldsInMemory) {
     EXPECT_TRUE(std::equal(points.begin(), points.end(), others.begin(), others.end()));
 }
 
+// A window that went out and came back to the store's first point by moves of more than the window, and so lies turned
+// in memory, is taken over as well, by a store whose own window lies turned another way.
+TEST_F(StoresTest, AStoreTakesOverAWindowThatCameBackTurned) {
+    fill(bolthr, {1000, 2000});
+    for (const int point : {10 * kBlockPoints + 1, 6 * kBlockPoints + 1, 1}) PT2XYI(point, bolthr);
+    ASSERT_EQ(bolthr.header.HPTFST, 1);
+    fill(boltwo, {5000, 300});
+    ASSERT_TRUE(boltwo.take_over(bolthr));
+    ASSERT_EQ(boltwo.point_count(), 3000);
+    for (int loop = 1; loop <= 2; ++loop) expect_loop(boltwo, loop, 3);
+    for (int loop = 0; loop < kLoopsPerPage; ++loop) add_loop(boltwo, 40);
+    for (int loop = 1; loop <= boltwo.loop_count(); ++loop) expect_loop(boltwo, loop, loop <= 2 ? 3 : 2);
+    fill(bolthr, {5000});
+    for (int loop = 1; loop <= 2; ++loop) expect_loop(boltwo, loop, 3);
+    expect_loop(bolthr, 1, 3);
+}
+
 TEST_F(StoresTest, PageToTheirOwnRecords) {
     fill(boltwo, std::vector(94, 2));
     for (int point = 189; point <= 5000; ++point) ADDPNT(numbered(point, 2), PT2XYI(point, boltwo), boltwo);
