@@ -140,9 +140,9 @@ private:
     // the window's first is in slot (offset + turn_) mod 4096 + 1. A move leaves the blocks that stay where they lie
     // and turns the window instead.
 
-    /// The slot of `window_` that holds the point so many on from the window's first, 0 to 4095.
+    /// The slot of `window_`, 1 to 4096, that holds the point `offset`, 0 to 4095, on from the window's first.
     int slot_at(int offset) const { return ((offset + turn_) & (kWindowPoints - 1)) + 1; }
-    /// How many points before a slot's the window holds, 0 to 4095.
+    /// How many points of the window come before the one in a slot, 0 to 4095.
     int offset_of(int slot) const { return (slot - 1 - turn_) & (kWindowPoints - 1); }
     /// The points from a slot on that follow each other both in `window_` and in the window.
     int run_from(int slot) const { return std::min(kWindowPoints - slot + 1, kWindowPoints - offset_of(slot)); }
