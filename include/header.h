@@ -25,7 +25,7 @@ static_assert(sizeof(StoreContents) == 208 && offsetof(StoreContents, HLBEG) == 
 
 /// The bookkeeping of one point store, its member `header`: the contents, and where its pages lie in the work file.
 struct StoreHeader : StoreContents {
-    int HPTFST = 1;                    ///< the point in window slot 1
+    int HPTFST = 1;                    ///< the first point of the window
     int HPTREC = 1;                    ///< the file block in window block 1
     int HW960 = kWindowBlocks;         ///< blocks in the window
     Array<bool, kWindowBlocks> HPAGW;  ///< the window block changed since it was read

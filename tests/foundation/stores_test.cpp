@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "cfiles.h"
@@ -190,6 +191,23 @@ TEST_F(StoresTest, AStoreTakesOverWhatAnotherHoldsInMemory) {
     EXPECT_TRUE(std::equal(points.begin(), points.end(), others.begin(), others.end()));
 }
 
+// A window that went out and came back to the store's first point by moves of more than the window, and so lies turned
+// in memory, is taken over as well, by a store whose own window lies turned another way.
+TEST_F(StoresTest, AStoreTakesOverAWindowThatCameBackTurned) {
+    fill(bolthr, {1000, 2000});
+    for (const int point : {10 * kBlockPoints + 1, 6 * kBlockPoints + 1, 1}) PT2XYI(point, bolthr);
+    ASSERT_EQ(bolthr.header.HPTFST, 1);
+    fill(boltwo, {5000, 300});
+    ASSERT_TRUE(boltwo.take_over(bolthr));
+    ASSERT_EQ(boltwo.point_count(), 3000);
+    for (int loop = 1; loop <= 2; ++loop) expect_loop(boltwo, loop, 3);
+    for (int loop = 0; loop < kLoopsPerPage; ++loop) add_loop(boltwo, 40);
+    for (int loop = 1; loop <= boltwo.loop_count(); ++loop) expect_loop(boltwo, loop, loop <= 2 ? 3 : 2);
+    fill(bolthr, {5000});
+    for (int loop = 1; loop <= 2; ++loop) expect_loop(boltwo, loop, 3);
+    expect_loop(bolthr, 1, 3);
+}
+
 TEST_F(StoresTest, PageToTheirOwnRecords) {
     fill(boltwo, std::vector(94, 2));
     for (int point = 189; point <= 5000; ++point) ADDPNT(numbered(point, 2), PT2XYI(point, boltwo), boltwo);
@@ -201,6 +219,202 @@ TEST_F(StoresTest, PageToTheirOwnRecords) {
     EXPECT_EQ(value_at<float>(cfiles.OFSUNT, 88 + 23 + 8, 0), 2);
     EXPECT_EQ(value_at<int16_t>(cfiles.OFSUNT, 88 + 23 + 16, 0), numbered(4097, 2).code);
     EXPECT_EQ(value_at<float>(cfiles.OFSUNT, 131, 0), 94);
+}
+
+/// A store's window as it moved when the blocks that stay were shifted to their new places, with the blocks that it
+/// wrote to the work file: what a store must read, write and hold, however its window lies in memory.
+class ShiftedWindow {
+public:
+    int first_block = 1;                         ///< the file block in window block 1
+    std::array<bool, kWindowBlocks> changed{};   ///< of each window block, from 0
+    std::map<int, std::vector<Vertex>> written;  ///< file blocks, from 1, as last written, up to the last point then
+    int points = 0;
+
+    int first_point() const { return (first_block - 1) * kBlockPoints + 1; }
+    bool holds(int first, int count) const {
+        return first >= first_point() && first + count <= first_point() + kWindowPoints;
+    }
+
+    Vertex read(int point) { return slots_[slot_of(point)]; }
+    void append(Vertex vertex) {
+        const int slot = slot_of(points + 1);
+        slots_[slot] = vertex;
+        changed[slot / kBlockPoints] = true;
+        ++points;
+    }
+
+private:
+    std::vector<Vertex> slots_ = std::vector<Vertex>(kWindowPoints);
+
+    int slot_of(int point) {
+        const int slot = point - first_point();
+        return slot >= 0 && slot < kWindowPoints ? slot : move(point);
+    }
+
+    int move(int point) {
+        const int file_block = (point - 1) / kBlockPoints + 1;
+        const bool backward = point < first_point();
+        const int new_first_block = backward ? file_block : file_block - kWindowBlocks + 1;
+        const int exchanged = std::min(std::abs(new_first_block - first_block), kWindowBlocks);
+        const int leaving = backward ? kWindowBlocks - exchanged : 0;
+        for (int block = leaving; block < leaving + exchanged; ++block) {
+            const auto begin = slots_.begin() + block * kBlockPoints;
+            const int stored = std::clamp(points - (first_block + block - 1) * kBlockPoints, 0, kBlockPoints);
+            if (changed[block]) written[first_block + block].assign(begin, begin + stored);
+        }
+        if (backward) {
+            std::shift_right(slots_.begin(), slots_.end(), exchanged * kBlockPoints);
+            std::shift_right(changed.begin(), changed.end(), exchanged);
+        } else {
+            std::shift_left(slots_.begin(), slots_.end(), exchanged * kBlockPoints);
+            std::shift_left(changed.begin(), changed.end(), exchanged);
+        }
+        first_block = new_first_block;
+        const int entering = backward ? 0 : kWindowBlocks - exchanged;
+        for (int block = entering; block < entering + exchanged; ++block) {
+            changed[block] = false;
+            if (points < first_point() + block * kBlockPoints) continue;
+            const std::vector<Vertex>& stored = written.at(first_block + block);
+            std::copy(stored.begin(), stored.end(), slots_.begin() + block * kBlockPoints);
+        }
+        return point - first_point();
+    }
+};
+
+/// The points of a file block of a store as its records hold them, codes cut to 16 bits.
+std::vector<Vertex> block_in_file(const PointStore& store, int block) {
+    constexpr int kPerRecord = kRecordBytes / static_cast<int>(sizeof(float));
+    const int group = store.header.HREC0 + (block - 1) / kWindowBlocks * store.header.HSTRID;
+    const int place = (block - 1) % kWindowBlocks;
+    std::vector<float> x(kBlockPoints);
+    std::vector<float> y(kBlockPoints);
+    std::vector<std::int16_t> codes(kBlockPoints);
+    for (int half = 0; half < 2; ++half) {
+        BREAD(cfiles.OFSUNT, group + 2 * place + half, x.data() + half * kPerRecord);
+        BREAD(cfiles.OFSUNT, group + 8 + 2 * place + half, y.data() + half * kPerRecord);
+    }
+    BREAD(cfiles.OFSUNT, group + 16 + place, codes.data());
+    std::vector<Vertex> points;
+    for (int i = 0; i < kBlockPoints; ++i) points.push_back({x[i], y[i], codes[i]});
+    return points;
+}
+
+// Through appends of lists and of single points, reads of points, loops and steps, and copies of loops, within a store
+// and between two, each store moves its window, writes and reads the same blocks of the work file and marks the same
+// blocks changed as when the window's blocks were shifted into place, and hands out every point that it holds.
+TEST_F(StoresTest, TheWindowMovesAsWhenItsBlocksWereShifted) {
+    oracle::Random random(5);
+    struct Held {
+        PointStore* store;
+        ShiftedWindow window;
+        std::vector<Vertex> points;
+
+        void appended(const std::vector<Vertex>& more) {
+            for (const Vertex& vertex : more) window.append(vertex);
+            points.insert(points.end(), more.begin(), more.end());
+        }
+        void read(int first, int count) {
+            for (int point = first; point < first + count; ++point) ASSERT_EQ(window.read(point), points[point - 1]);
+        }
+        std::vector<Vertex> loop_points(int loop) const {
+            const auto first = points.begin() + store->first_point(loop) - 1;
+            return {first, first + store->loop_size(loop)};
+        }
+    };
+    std::array held{Held{&bolone, {}, {}}, Held{&boltwo, {}, {}}};
+    for (Held& each : held) {
+        INTSHP(*each.store);
+        each.store->begin_set();
+    }
+    PointList points;
+    PointList spare;
+    for (int round = 0; round < 600; ++round) {
+        Held& own = held[round < 10 ? round % 2 : random.integer(0, 1)];
+        Held& other = held[random.integer(0, 1)];
+        PointStore& store = *own.store;
+        const int count = store.point_count();
+        const int loop = store.loop_count() > 0 ? random.integer(1, store.loop_count()) : 0;
+        const int point = random.integer(1, std::max(count, 1));
+        switch (round < 10 ? 0 : random.integer(0, 6)) {
+            case 0: {  // a loop from a list
+                std::vector<Vertex> more;
+                for (int i = random.integer(1, 1800); i > 0; --i)
+                    more.push_back(numbered(random.integer(1, 99999), round));
+                store.append_loop({}, PointView(more.data(), std::ssize(more)));
+                own.appended(more);
+                break;
+            }
+            case 1: {  // point by point, the loop that they open closed by the next one appended
+                std::vector<Vertex> more;
+                for (int i = random.integer(1, 700); i > 0; --i) {
+                    more.push_back(numbered(count + std::ssize(more) + 1, round));
+                    ADDPNT(more.back(), PT2XYI(store.point_count() + 1, store), store);
+                }
+                own.appended(more);
+                break;
+            }
+            case 2:
+                ASSERT_EQ(store.point(point), own.points[point - 1]);
+                own.read(point, 1);
+                break;
+            case 3:
+                store.read_points(loop, points);
+                ASSERT_TRUE(std::ranges::equal(points, own.loop_points(loop))) << round;
+                own.read(store.first_point(loop), store.loop_size(loop));
+                break;
+            case 4: {
+                const bool whole = own.window.holds(store.first_point(loop), store.loop_size(loop));
+                ASSERT_TRUE(std::ranges::equal(store.points_of(loop, spare), own.loop_points(loop))) << round;
+                if (!whole) own.read(store.first_point(loop), store.loop_size(loop));
+                break;
+            }
+            case 5: {
+                const int reached = random.integer(1, std::max(count, 1));
+                const int slot = PT2XYI(point, store);
+                own.read(point, 1);
+                const int next = NEXXYI(slot, reached - point, store);
+                own.read(reached, 1);
+                ASSERT_EQ(PT2XYI(reached, store), next);
+                ASSERT_EQ(store.point(reached), own.points[reached - 1]);
+                break;
+            }
+            default: {  // a loop of either store, copied straight from the other's window
+                if (other.store->loop_count() == 0) break;
+                const int copied = random.integer(1, other.store->loop_count());
+                const std::vector<Vertex> more = other.loop_points(copied);
+                store.append_loop({}, *other.store, copied);
+                other.read(other.store->first_point(copied), std::ssize(more));
+                own.appended(more);
+                const int added = store.loop_count();
+                const bool whole = own.window.holds(store.first_point(added), store.loop_size(added));
+                ASSERT_TRUE(std::ranges::equal(store.points_of(added, spare), own.loop_points(added))) << round;
+                if (!whole) own.read(store.first_point(added), store.loop_size(added));
+            }
+        }
+        for (const Held& each : held) {
+            const StoreHeader& header = each.store->header;
+            ASSERT_TRUE(header.HPTFST == each.window.first_point() && header.HPTREC == each.window.first_block)
+                << round;
+            for (int block = 1; block <= kWindowBlocks; ++block) {
+                ASSERT_EQ(header.HPAGW[block], each.window.changed[block - 1]) << round;
+            }
+        }
+    }
+    for (const Held& each : held) {
+        ASSERT_GT(each.store->point_count(), 8 * kWindowPoints);
+        for (int block = 1; block <= groups_of(each.store->point_count(), kBlockPoints) + kWindowBlocks; ++block) {
+            const std::vector<Vertex> in_file = block_in_file(*each.store, block);
+            const auto kept = each.window.written.find(block);
+            for (int i = 0; i < kBlockPoints; ++i) {
+                const int point = (block - 1) * kBlockPoints + i + 1;
+                if (kept == each.window.written.end()) {
+                    ASSERT_EQ(in_file[i], Vertex{}) << "never written: block " << block;
+                } else if (i < std::ssize(kept->second)) {
+                    ASSERT_EQ(in_file[i], kept->second[static_cast<std::size_t>(i)]) << "point " << point;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(StoresTest, ACopiedSetIsMovedAndFollowsTheOthers) {

@@ -57,6 +57,7 @@ bool PointStore::take_over(PointStore& other) {
     header.HW976 = true;
     page_ = other.page_;
     std::swap(window_, other.window_);
+    std::swap(turn_, other.turn_);
     std::swap(first_points_, other.first_points_);
     INTSHP(other, other.inner());
     return true;
@@ -64,8 +65,11 @@ bool PointStore::take_over(PointStore& other) {
 
 PointView PointStore::points_of(int loop, PointList& points) {
     const int count = loop_size(loop);
-    const int slot = first_point(loop) - header.HPTFST + 1;
-    if (count > 0 && slot >= 1 && slot + count - 1 <= kWindowPoints) return PointView(&window_[slot], count);
+    const int offset = first_point(loop) - header.HPTFST;
+    const int slot = slot_at(offset);
+    if (count > 0 && offset >= 0 && offset + count <= kWindowPoints && slot + count - 1 <= kWindowPoints) {
+        return PointView(&window_[slot], count);
+    }
     read_points(loop, points);
     return points;
 }
@@ -93,7 +97,7 @@ int PointStore::append_loop(const Loop& loop, PointStore& source, int source_loo
     int first = source.first_point(source_loop);
     for (int count = source.loop_size(source_loop), run = 0; count > 0; count -= run, first += run) {
         const int slot = PT2XYI(first, source);
-        run = std::min(count, kWindowPoints - slot + 1);
+        run = std::min(count, source.run_from(slot));
         append_points(PointView(&source.window_[slot], run), shift);
     }
     return add_last_loop(loop.moved(shift));
@@ -113,9 +117,9 @@ int PointStore::add_last_loop(const Loop& moved) {
 // Both copies go a block at a time, which is how the window moves.
 
 void PointStore::copy_points(int first, int count, Vertex* target) {
-    for (int slot = 0, run = 0; count > 0; count -= run) {
-        slot = run == 0 ? PT2XYI(first, *this) : NEXXYI(slot, run, *this);
-        run = std::min(count, kWindowPoints - slot + 1);
+    for (int run = 0; count > 0; count -= run, first += run) {
+        const int slot = PT2XYI(first, *this);
+        run = std::min(count, run_from(slot));
         target = std::copy_n(&window_[slot], run, target);
     }
 }
@@ -123,10 +127,10 @@ void PointStore::copy_points(int first, int count, Vertex* target) {
 void PointStore::append_points(PointView points, Point shift) {
     for (const Vertex* next = points.begin(); next != points.end();) {
         const int slot = PT2XYI(point_count() + 1, *this);
-        const int block = groups_of(slot, kBlockPoints);
-        const int run = std::min(static_cast<int>(points.end() - next), block * kBlockPoints - slot + 1);
+        const int run =
+            std::min(static_cast<int>(points.end() - next), groups_of(slot, kBlockPoints) * kBlockPoints - slot + 1);
         copy_shifted(next, run, shift, &window_[slot]);
-        header.HPAGW[block] = true;
+        header.HPAGW[window_block(slot)] = true;
         header.HNPTS += run;
         next += run;
     }
@@ -135,7 +139,7 @@ void PointStore::append_points(PointView points, Point shift) {
 /// Puts the next point of the store into the window slot that `PT2XYI` gave for it, and marks its block changed.
 void ADDPNT(Vertex vertex, int slot, PointStore& store) {
     store.window_[slot] = vertex;
-    store.header.HPAGW[groups_of(slot, kBlockPoints)] = true;
+    store.header.HPAGW[store.window_block(slot)] = true;
     ++store.header.HNPTS;
 }
 

@@ -64,6 +64,7 @@ void INTSHP(PointStore& store, bool inner) {
     header.HREC0 = kRecordsPerStore * (store.number_ - 1) + 1;
     header.HSTRID = kRecordsPerGroup;
     header.HSHP0 = header.HSHPR = header.HREC0 + kLoopPageRecord;
+    store.turn_ = 0;
     store.first_points_.assign(1, 1);
 }
 
@@ -72,7 +73,7 @@ void PointStore::XYIWRT(int first_block, int last_block) {
     for (int block = first_block; block <= last_block; ++block) {
         if (!header.HPAGW[block]) continue;
         BlockImage image;
-        const Vertex* points = window_.data() + (block - 1) * kBlockPoints;
+        const Vertex* points = block_points(block);
         for (std::size_t i = 0; i < kBlockPoints; ++i) {
             image.BX[i] = points[i].x;
             image.BY[i] = points[i].y;
@@ -96,18 +97,18 @@ void PointStore::XYIRED(int first_block, int last_block) {
         read_records(records.x, image.BX);
         read_records(records.y, image.BY);
         read_records(records.codes, image.BCODE);
-        Vertex* points = window_.data() + (block - 1) * kBlockPoints;
+        Vertex* points = block_points(block);
         for (std::size_t i = 0; i < kBlockPoints; ++i) points[i] = {image.BX[i], image.BY[i], image.BCODE[i]};
     }
 }
 
-/// Moves the window's blocks, and their changed flags, up by so many blocks, or down for a negative count.
+/// Moves the window's blocks, and their changed flags, up by so many blocks, or down for a negative count. The points
+/// stay where they lie in `window_`: the window turns the other way.
 void PointStore::XYISFT(int blocks) {
+    turn_ = (turn_ - blocks * kBlockPoints) & (kWindowPoints - 1);
     if (blocks > 0) {
-        std::shift_right(window_.begin(), window_.end(), blocks * kBlockPoints);
         std::shift_right(header.HPAGW.begin(), header.HPAGW.end(), blocks);
     } else {
-        std::shift_left(window_.begin(), window_.end(), -blocks * kBlockPoints);
         std::shift_left(header.HPAGW.begin(), header.HPAGW.end(), -blocks);
     }
 }
@@ -127,23 +128,16 @@ int PointStore::move_window(int point) {
     header.HPTREC = new_first_block;
     header.HPTFST = (new_first_block - 1) * kBlockPoints + 1;
     XYIRED(entering, entering + exchanged - 1);
-    return point - header.HPTFST + 1;
+    return slot_at(point - header.HPTFST);
 }
 
-/// Brings the page of a loop into memory, writing back the page it replaces when that changed, and returns the
-/// loop's slot, 1 to 93.
-int PT2SHP(int loop, PointStore& store) {
-    KORVANE_ASSERT(loop >= 1);
-    StoreHeader& header = store.header;
-    const int pages_before = (loop - 1) / kLoopsPerPage;
-    const int record = header.HSHP0 + pages_before * header.HSTRID;
-    if (record != header.HSHPR) {
-        if (header.HW976) write_records(header.HSHPR, store.page_);
-        header.HW976 = false;
-        header.HSHPR = record;
-        if (header.HWORD0 > pages_before * kLoopsPerPage) read_records(record, store.page_);
-    }
-    return loop - pages_before * kLoopsPerPage;
+/// Brings the loop page at a record into memory, after so many pages of the store, writing back the page it replaces
+/// when that changed.
+void PointStore::page_in(int record, int pages_before) {
+    if (header.HW976) write_records(header.HSHPR, page_);
+    header.HW976 = false;
+    header.HSHPR = record;
+    if (header.HWORD0 > pages_before * kLoopsPerPage) read_records(record, page_);
 }
 
 /// A slot of the loop page in memory, moved on by a step.

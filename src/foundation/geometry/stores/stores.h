@@ -5,17 +5,21 @@
 // Points, loops and sets count from 1.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
 #include "header.h"
 #include "platform/arrays.h"
+#include "platform/check.h"
 #include "platform/plane.h"
 
 namespace korvane {
 
 inline constexpr int kBlockPoints = 1024;
 inline constexpr int kWindowPoints = kWindowBlocks * kBlockPoints;
+static_assert(std::has_single_bit(unsigned{kWindowPoints}));
 inline constexpr int kLoopsPerPage = 93;
 inline constexpr int kDroppedLoop = -1;
 
@@ -78,8 +82,8 @@ public:
     /// Replaces `points` by those of a loop. Keep the list from call to call, and nothing is allocated.
     void read_points(int loop, PointList& points);
 
-    /// The points of a loop: in the window where they lie there whole, else read into `points`. What lies in the
-    /// window stays there until the window moves, or until `take_over` passes it to another store.
+    /// The points of a loop: in the window where they lie there whole and in one piece, else read into `points`. What
+    /// lies in the window stays there until the window moves, or until `take_over` passes it to another store.
     PointView points_of(int loop, PointList& points);
 
     /// Opens a further set, empty so far, and returns its number.
@@ -105,14 +109,26 @@ public:
     /// Empties the store. `inner` marks an outline that the moving part stays inside.
     friend void INTSHP(PointStore& store, bool inner);
 
-    /// Brings a point into the window and returns its slot.
+    /// Brings a point into the window and returns its slot in `window_`. The points that follow it lie in the slots
+    /// that follow, for `run_from(slot)` points.
     friend int PT2XYI(int point, PointStore& store) {
-        const int slot = point - store.header.HPTFST + 1;
-        return slot >= 1 && slot <= kWindowPoints ? slot : store.move_window(point);
+        const int offset = point - store.header.HPTFST;
+        return offset >= 0 && offset < kWindowPoints ? store.slot_at(offset) : store.move_window(point);
     }
 
-    /// Brings in the page of a loop and returns the loop's slot.
-    friend int PT2SHP(int loop, PointStore& store);
+    /// Steps on from a slot of the window and returns the slot of the point reached, moving the window if need be.
+    friend int NEXXYI(int slot, int step, PointStore& store) {
+        return PT2XYI(store.header.HPTFST + store.offset_of(slot) + step, store);
+    }
+
+    /// Brings in the page of a loop and returns the loop's slot, 1 to 93.
+    friend int PT2SHP(int loop, PointStore& store) {
+        KORVANE_ASSERT(loop >= 1);
+        const int pages_before = (loop - 1) / kLoopsPerPage;
+        const int record = store.header.HSHP0 + pages_before * store.header.HSTRID;
+        if (record != store.header.HSHPR) store.page_in(record, pages_before);
+        return loop - pages_before * kLoopsPerPage;
+    }
 
     /// Puts the next point of the store into the slot that `PT2XYI` gave for it.
     friend void ADDPNT(Vertex vertex, int slot, PointStore& store);
@@ -120,6 +136,22 @@ public:
 private:
     friend class StoreStream;
 
+    // The window lies in `window_` turned on by `turn_` points, a whole number of blocks: the point `offset` on from
+    // the window's first is in slot (offset + turn_) mod 4096 + 1. A move leaves the blocks that stay where they lie
+    // and turns the window instead.
+
+    /// The slot of `window_`, 1 to 4096, that holds the point `offset`, 0 to 4095, on from the window's first.
+    int slot_at(int offset) const { return ((offset + turn_) & (kWindowPoints - 1)) + 1; }
+    /// How many points of the window come before the one in a slot, 0 to 4095.
+    int offset_of(int slot) const { return (slot - 1 - turn_) & (kWindowPoints - 1); }
+    /// The points from a slot on that follow each other both in `window_` and in the window.
+    int run_from(int slot) const { return std::min(kWindowPoints - slot + 1, kWindowPoints - offset_of(slot)); }
+    /// The window block, 1 to 4, that a slot of `window_` holds.
+    int window_block(int slot) const { return offset_of(slot) / kBlockPoints + 1; }
+    /// The points of a window block, 1 to 4, in `window_`.
+    Vertex* block_points(int block) { return &window_[slot_at((block - 1) * kBlockPoints)]; }
+
+    void page_in(int record, int pages_before);  ///< the loop page at a record, for `PT2SHP`
     int move_window(int point);
     void XYIRED(int first_block, int last_block);  ///< reads the window blocks that hold stored points
     void XYIWRT(int first_block, int last_block);  ///< writes the window blocks that changed
@@ -130,16 +162,12 @@ private:
 
     int number_;
     GrowingArray<Vertex> window_;
+    int turn_ = 0;  ///< 0, 1024, 2048 or 3072
     LoopPage page_;
     GrowingArray<int> first_points_;  ///< of every loop and of the one to come, at full width
 };
 
 void INTSHP(PointStore& store, bool inner = false);
-
-/// Steps on from a slot of the window and returns the slot of the point reached, moving the window if need be.
-inline int NEXXYI(int slot, int step, PointStore& store) {
-    return PT2XYI(store.header.HPTFST - 1 + slot + step, store);
-}
 
 /// Steps on from a slot of the loop page in memory and returns the slot of the loop reached, paging if need be.
 int NEXSHP(int slot, int step, PointStore& store);
