@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "const.h"
 #include "foundation/geometry/clipping/clipping.h"
@@ -44,6 +45,64 @@ float half_perimeter(const Box& box) { return box.length() + box.width(); }
 /// In units of `TOL`: how far a shape's box must keep inside the container's box on every side.
 constexpr float kInsideMargin = 100;
 
+/// Segments taken together, in outline order, under one box that holds all of theirs.
+constexpr int kRunLength = 8;
+
+/// The segments of one shape with the boxes that `QUKINT` takes of them, taken once for all edges of the other.
+/// A box with a side that is no number meets nothing, so it is left out of the box of its run.
+struct SegmentBoxes {
+    GrowingArray<Box> boxes;
+    GrowingArray<int> starts;     ///< the point at which each segment starts
+    GrowingArray<Box> run_boxes;  ///< of segments 1 to 8, 9 to 16, ...; empty where all are no number
+
+    void take(PointView shape) {
+        boxes.clear();
+        starts.clear();
+        run_boxes.clear();
+        for (int index = 1; index < shape.size(); ++index) {
+            if (is_arc_centre(shape[index]) || shape[index + 1].code == kLoopStart) continue;
+            const Segment segment = segment_at(shape, index);
+            const Box box = SEGMAX(segment.start, segment.end);
+            if (boxes.size() % kRunLength == 0) run_boxes.push_back(kNoBox);
+            if (is_a_box(box)) run_boxes.back() = run_boxes.back().joined(box);
+            boxes.push_back(box);
+            starts.push_back(index);
+        }
+    }
+
+    static constexpr Box kNoBox{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    static constexpr bool is_a_box(const Box& box) { return box.xmin <= box.xmax && box.ymin <= box.ymax; }
+};
+
+/// What `SHPSEG` answers of the clipped edge, with the segments' boxes known.
+bool meets_a_segment(const Segment& clipped, PointView shape, const SegmentBoxes& segments) {
+    const Box box = SEGMAX(clipped.start, clipped.end);
+    for (int run = 1; run <= segments.run_boxes.size(); ++run) {
+        if (!box.meets(segments.run_boxes[run])) continue;
+        const int last = std::min(run * kRunLength, segments.boxes.size());
+        for (int k = (run - 1) * kRunLength + 1; k <= last; ++k) {
+            if (box.meets(segments.boxes[k]) && SEGINT(clipped, segment_at(shape, segments.starts[k]))) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether an edge of the larger shape meets a segment of the smaller, as `SHPSEG` of each edge would tell.
+bool edges_meet(PointView larger, const ShapeView& smaller) {
+    static SegmentBoxes segments;
+    bool taken = false;
+    const Box window = smaller.box.grown(const_.TOL);
+    return any_segment(larger, [&](const Segment& edge) {
+        if (!window.meets(SETMAX(edge.start, edge.end))) return false;  // as `CLPSEG` would find, without the call
+        Segment clipped = edge;
+        if (is_outside(CLPSEG(window, clipped))) return false;
+        if (!taken) segments.take(smaller.points);
+        taken = true;
+        return meets_a_segment(clipped, smaller.points, segments);
+    });
+}
+
 }  // namespace
 
 bool INSIDE(const ShapeView& container, Point point, float area, const Box& box) {
@@ -63,9 +122,7 @@ bool SHPINT(const ShapeView& a, const ShapeView& b) {
     const bool b_is_larger = half_perimeter(b.box) > half_perimeter(a.box);
     const ShapeView& larger = b_is_larger ? b : a;
     const ShapeView& smaller = b_is_larger ? a : b;
-    if (any_segment(larger.points, [&](const Segment& edge) { return SHPSEG(edge, smaller.box, smaller.points); })) {
-        return true;
-    }
+    if (edges_meet(larger.points, smaller)) return true;
     // The box and the area of several loops together say nothing about where one of them lies.
     if (has_several_loops(a.points) || has_several_loops(b.points)) {
         return has_loop_within(a.points, b.points) || has_loop_within(b.points, a.points);
