@@ -49,7 +49,8 @@ constexpr float kInsideMargin = 100;
 constexpr int kRunLength = 8;
 
 /// The segments of one shape with the boxes that `QUKINT` takes of them, taken once for all edges of the other.
-/// A box with a side that is no number meets nothing, so it is left out of the box of its run.
+/// A box with a side that is no number meets nothing; joining it keeps the run's own sides, as `std::max` and
+/// `std::min` keep their first argument where the second is no number.
 struct SegmentBoxes {
     GrowingArray<Box> boxes;
     GrowingArray<int> starts;     ///< the point at which each segment starts
@@ -64,7 +65,7 @@ struct SegmentBoxes {
             const Segment segment = segment_at(shape, index);
             const Box box = SEGMAX(segment.start, segment.end);
             if (boxes.size() % kRunLength == 0) run_boxes.push_back(kNoBox);
-            if (is_a_box(box)) run_boxes.back() = run_boxes.back().joined(box);
+            run_boxes.back() = run_boxes.back().joined(box);
             boxes.push_back(box);
             starts.push_back(index);
         }
@@ -72,7 +73,6 @@ struct SegmentBoxes {
 
     static constexpr Box kNoBox{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
                                 std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    static constexpr bool is_a_box(const Box& box) { return box.xmin <= box.xmax && box.ymin <= box.ymax; }
 };
 
 /// What `SHPSEG` answers of the clipped edge, with the segments' boxes known.
