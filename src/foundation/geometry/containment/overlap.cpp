@@ -52,22 +52,24 @@ constexpr int kRunLength = 8;
 /// A box with a side that is no number meets nothing; joining it keeps the run's own sides, as `std::max` and
 /// `std::min` keep their first argument where the second is no number.
 struct SegmentBoxes {
-    GrowingArray<Box> boxes;
-    GrowingArray<int> starts;     ///< the point at which each segment starts
+    struct Entry {
+        Box box;
+        int start;  ///< the point at which the segment starts
+    };
+    GrowingArray<Entry> segments;
     GrowingArray<Box> run_boxes;  ///< of segments 1 to 8, 9 to 16, ...; empty where all are no number
 
-    void take(PointView shape) {
-        boxes.clear();
-        starts.clear();
+    // Flattened: the small box routines are left out of line otherwise, at a call for each segment.
+    [[gnu::flatten]] void take(PointView shape) {
+        segments.clear();
         run_boxes.clear();
         for (int index = 1; index < shape.size(); ++index) {
             if (is_arc_centre(shape[index]) || shape[index + 1].code == kLoopStart) continue;
             const Segment segment = segment_at(shape, index);
             const Box box = SEGMAX(segment.start, segment.end);
-            if (boxes.size() % kRunLength == 0) run_boxes.push_back(kNoBox);
+            if (segments.size() % kRunLength == 0) run_boxes.push_back(kNoBox);
             run_boxes.back() = run_boxes.back().joined(box);
-            boxes.push_back(box);
-            starts.push_back(index);
+            segments.push_back({box, index});
         }
     }
 
@@ -80,9 +82,10 @@ bool meets_a_segment(const Segment& clipped, PointView shape, const SegmentBoxes
     const Box box = SEGMAX(clipped.start, clipped.end);
     for (int run = 1; run <= segments.run_boxes.size(); ++run) {
         if (!box.meets(segments.run_boxes[run])) continue;
-        const int last = std::min(run * kRunLength, segments.boxes.size());
+        const int last = std::min(run * kRunLength, segments.segments.size());
         for (int k = (run - 1) * kRunLength + 1; k <= last; ++k) {
-            if (box.meets(segments.boxes[k]) && SEGINT(clipped, segment_at(shape, segments.starts[k]))) return true;
+            const SegmentBoxes::Entry& other = segments.segments[k];
+            if (box.meets(other.box) && SEGINT(clipped, segment_at(shape, other.start))) return true;
         }
     }
     return false;
