@@ -77,7 +77,8 @@ struct SegmentBoxes {
                                 std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
 };
 
-/// What `SHPSEG` answers of the clipped edge, with the segments' boxes known.
+/// What `SHPSEG` answers of the clipped edge, with the segments' boxes known. An edge whose box misses a run's box
+/// misses the box of each segment in it, so those pairs would fail `QUKINT`.
 bool meets_a_segment(const Segment& clipped, PointView shape, const SegmentBoxes& segments) {
     const Box box = SEGMAX(clipped.start, clipped.end);
     for (int run = 1; run <= segments.run_boxes.size(); ++run) {
