@@ -1,5 +1,6 @@
 #include "foundation/geometry/containment/containment.h"
 
+#include <array>
 #include <limits>
 
 #include "foundation/geometry/boxes/boxes.h"
@@ -117,7 +118,7 @@ struct PlainOverlap {
 };
 
 /// Shapes of many kinds, each against a copy of itself or another nearby: the overlap test must answer as the
-/// plain one does, also where edges lie within tolerances of each other or a coordinate is no number.
+/// plain one does, also where edges lie within tolerances of each other or a coordinate is no number or infinite.
 class OverlapOfManyShapesTest : public BothUnitsTest {
 protected:
     /// A polygon whose edges are cut into up to 4 pieces, some of them of no length.
@@ -196,10 +197,12 @@ TEST_P(OverlapOfManyShapesTest, AnswersAsThePlainTestOfEveryEdgeAgainstEverySegm
             const Box box = SPMXMN(b);
             b = square(std::max(box.length(), box.width()) / 8, box.centre());
         }
-        if (random.chance(0.05)) {
+        if (random.chance(0.08)) {  // a coordinate that is no number or infinite
+            constexpr float kInfinity = std::numeric_limits<float>::infinity();
+            constexpr std::array kSpoilt{std::numeric_limits<float>::quiet_NaN(), kInfinity, -kInfinity};
             PointList& spoilt = random.chance(0.5) ? a : b;
             Vertex& vertex = spoilt[random.integer(1, spoilt.size())];
-            (random.chance(0.5) ? vertex.x : vertex.y) = std::numeric_limits<float>::quiet_NaN();
+            (random.chance(0.5) ? vertex.x : vertex.y) = kSpoilt[random.integer(0, 2)];
         }
         const ShapeView first = view_of(a);
         const ShapeView second = view_of(b);
@@ -210,6 +213,46 @@ TEST_P(OverlapOfManyShapesTest, AnswersAsThePlainTestOfEveryEdgeAgainstEverySegm
         }
     }
     EXPECT_THAT(seen, testing::Each(testing::Gt(100)));
+}
+
+/// A bar along the wall of a notch, a few tolerances from it: the plain test finds them meeting up to twice `TOL`
+/// apart, where the wall lies deep within the box of the notched shape and the rest of its run of segments keeps to
+/// its far side. The bar reaches out of the notch, so that it is the larger shape, or lies in it; along x, and the
+/// same turned along y.
+TEST_P(OverlapOfManyShapesTest, MeetsAlongANotchAsThePlainTestDoes) {
+    const auto outline = [&](std::initializer_list<Point> corners, bool turned) {  // each side in 4 pieces
+        PointList points;
+        for (Point corner : corners) {
+            if (turned) corner = transposed(corner);
+            const Point from = points.empty() ? corner : points.back().point();
+            for (int piece = 1; piece < 4 && !points.empty(); ++piece)
+                points.push_back(vertex_at(from + (corner - from) * (static_cast<float>(piece) / 4)));
+            points.push_back(vertex_at(corner));
+        }
+        return points;
+    };
+    std::array<int, 3> seen{};  // meeting within `TOL`, meeting further apart, apart
+    for (const bool turned : {false, true}) {
+        // A square of 3 inches with a notch of 1 inch from the middle of its top side down to 1 inch above its base,
+        // from the foot of the wall that the bar runs along: the wall and the top beside it make the first run.
+        const PointList notched =
+            outline({at(1, 1), at(1, 3), at(0, 3), at(0, 0), at(3, 0), at(3, 3), at(2, 3), at(2, 1), at(1, 1)}, turned);
+        for (const float top : {10.0f, 2.9f}) {
+            for (const float gap : {0.0f, 0.5f, 1.0f, 1.5f, 1.9f, 2.5f, 4.0f}) {  // in units of `TOL`
+                const double wall = 1 + gap * const_.TOL / inch;
+                const PointList bar =
+                    outline({at(wall, 1.5), at(wall, top), at(1.5, top), at(1.5, 1.5), at(wall, 1.5)}, turned);
+                const ShapeView first = view_of(notched);
+                const ShapeView second = view_of(bar);
+                for (const auto& [one, other] : {std::pair(first, second), std::pair(second, first)}) {
+                    const auto [edges_meet, nested] = PlainOverlap::overlap(one, other);
+                    ASSERT_EQ(SHPINT(one, other), edges_meet || nested) << turned << ' ' << top << ' ' << gap;
+                    ++seen[edges_meet ? gap > 1 : 2];
+                }
+            }
+        }
+    }
+    EXPECT_THAT(seen, testing::Each(testing::Gt(0)));
 }
 
 using ScanLineTest = CoreTest;
