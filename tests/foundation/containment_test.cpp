@@ -1,7 +1,12 @@
 #include "foundation/geometry/containment/containment.h"
+
+#include <array>
+#include <limits>
+
 #include "foundation/geometry/boxes/boxes.h"
 #include "foundation/geometry/clipping/clipping.h"
 #include "foundation/geometry/measures/measures.h"
+#include "foundation/sorting/sorting.h"
 #include "support/both_units.h"
 
 namespace korvane::test {
@@ -66,6 +71,188 @@ TEST_P(ContainmentTest, OverlapAgreesWithTheOracle) {
         ++verdicts[clearance < 0];
     }
     EXPECT_THAT(verdicts, testing::Each(testing::Gt(100)));
+}
+
+/// The overlap test as it was before the segments of the smaller shape were boxed once: each edge of the larger
+/// shape through `SHPSEG`, then the same answers for loops that lie in one another.
+struct PlainOverlap {
+    static bool any_loop(PointView points, const auto& test) {
+        for (int first = 1, last = 1; last <= points.size(); ++last) {
+            if (last < points.size() && points[last + 1].code != kLoopStart) continue;
+            if (test(points.slice(first, last))) return true;
+            first = last + 1;
+        }
+        return false;
+    }
+
+    static bool lies_in_a_loop(Point point, PointView shape) {
+        GrowingArray<float> crossings;
+        return any_loop(shape, [&](PointView loop) {
+            VRINTS(loop, point.x, crossings);
+            const int above = BINSRC(point.y, crossings);
+            return above <= crossings.size() && (above % 2 == 0 || EQUALT(point.y, crossings[above], const_.TOL));
+        });
+    }
+
+    static bool loops_lie_within(PointView shape, PointView container) {
+        return any_loop(shape, [&](PointView loop) { return lies_in_a_loop(loop.front().point(), container); });
+    }
+
+    /// Whether the edges meet; then the answer for shapes whose edges do not.
+    static std::pair<bool, bool> overlap(const ShapeView& a, const ShapeView& b) {
+        if (a.points.empty() || b.points.empty() || !RCTINT(a.box, b.box)) return {false, false};
+        const auto half_perimeter = [](const Box& box) { return box.length() + box.width(); };
+        const bool b_is_larger = half_perimeter(b.box) > half_perimeter(a.box);
+        const ShapeView& larger = b_is_larger ? b : a;
+        const ShapeView& smaller = b_is_larger ? a : b;
+        const bool edges_meet =
+            any_segment(larger.points, [&](const Segment& edge) { return SHPSEG(edge, smaller.box, smaller.points); });
+        const auto several_loops = [](PointView shape) {
+            return any_loop(shape, [&](PointView loop) { return loop.size() < shape.size(); });
+        };
+        if (several_loops(a.points) || several_loops(b.points)) {
+            return {edges_meet, loops_lie_within(a.points, b.points) || loops_lie_within(b.points, a.points)};
+        }
+        return {edges_meet, INSIDE(larger, smaller.points.front().point(), smaller.area, smaller.box)};
+    }
+};
+
+/// Shapes of many kinds, each against a copy of itself or another nearby: the overlap test must answer as the
+/// plain one does, also where edges lie within tolerances of each other or a coordinate is no number or infinite.
+class OverlapOfManyShapesTest : public BothUnitsTest {
+protected:
+    /// A polygon whose edges are cut into up to 4 pieces, some of them of no length.
+    PointList some_outline(int reach) {
+        const PointList polygon = some_polygon(reach, random.chance(0.3));
+        PointList outline{polygon.front()};
+        for (int index = 2; index <= polygon.size(); ++index) {
+            const Point from = polygon[index - 1].point();
+            const Point to = polygon[index].point();
+            const int pieces = random.integer(1, 4);
+            for (int piece = 1; piece <= pieces; ++piece) {
+                const float share = piece == pieces ? 1 : random.chance(0.1) ? 0 : static_cast<float>(piece) / pieces;
+                outline.push_back(vertex_at(from + (to - from) * share));
+            }
+        }
+        return outline;
+    }
+
+    /// A loop of one arc and its chord, or of two arcs about one centre and the lines between their ends.
+    PointList some_arc_loop() {
+        const Segment arc = some_quadrant_arc();
+        if (random.chance(0.5))
+            return {vertex_at(arc.start), vertex_at(arc.centre, arc.code), vertex_at(arc.end), vertex_at(arc.start)};
+        const Point middle = arc.centre + (arc.end - arc.centre) * 0.5f;
+        const Point inner_start = arc.centre + (arc.start - arc.centre) * 0.5f;
+        return {vertex_at(arc.start), vertex_at(arc.centre, arc.code),  vertex_at(arc.end),
+                vertex_at(middle),    vertex_at(arc.centre, -arc.code), vertex_at(inner_start),
+                vertex_at(arc.start)};
+    }
+
+    PointList some_shape() {
+        switch (random.integer(0, 5)) {
+            case 0: return some_arc_loop();
+            case 1: return square(static_cast<float>(random.real(0.1, 3) * inch), somewhere(3));
+            case 2: {  // a point, or a line there and back
+                const Point point = somewhere(3);
+                if (random.chance(0.5)) return {vertex_at(point)};
+                return {vertex_at(point), vertex_at(somewhere(3)), vertex_at(point)};
+            }
+            default: return some_outline(4);
+        }
+    }
+
+    /// A copy moved by a few tolerances or by a whole size, so that its edges come within tolerances of the first.
+    PointList near_copy(const PointList& shape) {
+        const Box box = SPMXMN(shape);
+        const float step = static_cast<float>(random.integer(-3, 3)) * const_.TOL / 2;
+        const Point by = random.chance(0.5)
+                             ? Point{step, step * random.integer(0, 1)}
+                             : Point{box.length() + step, static_cast<float>(random.integer(-1, 1)) * box.width() / 2};
+        PointList copy = shape;
+        for (Vertex& vertex : copy) vertex = vertex_at(vertex.point() + by, vertex.code);
+        return copy;
+    }
+
+    /// Appends a second loop.
+    static void add_loop(PointList& shape, const PointList& loop) {
+        const int start = shape.size() + 1;
+        shape.append(loop.begin(), loop.end());
+        if (start > 1) shape[start].code = kLoopStart;
+    }
+
+    ShapeView view_of(const PointList& points) { return {points, SPMXMN(points), SGAREA(points)}; }
+};
+
+RUN_IN_BOTH_UNITS(OverlapOfManyShapesTest);
+
+TEST_P(OverlapOfManyShapesTest, AnswersAsThePlainTestOfEveryEdgeAgainstEverySegment) {
+    std::array<int, 4> seen{};  // edges that meet and not, answered by the edges alone and not
+    for (int round = 0; round < 6000; ++round) {
+        PointList a = some_shape();
+        PointList b = random.chance(0.4) ? near_copy(a) : some_shape();
+        if (random.chance(0.15)) add_loop(a, some_shape());
+        if (random.chance(0.15)) add_loop(b, random.chance(0.5) ? near_copy(a) : some_shape());
+        if (random.chance(0.1)) {  // nested: a small square in the middle of the other shape
+            const Box box = SPMXMN(b);
+            b = square(std::max(box.length(), box.width()) / 8, box.centre());
+        }
+        if (random.chance(0.08)) {  // a coordinate that is no number or infinite
+            constexpr float kInfinity = std::numeric_limits<float>::infinity();
+            constexpr std::array kSpoilt{std::numeric_limits<float>::quiet_NaN(), kInfinity, -kInfinity};
+            PointList& spoilt = random.chance(0.5) ? a : b;
+            Vertex& vertex = spoilt[random.integer(1, spoilt.size())];
+            (random.chance(0.5) ? vertex.x : vertex.y) = kSpoilt[random.integer(0, 2)];
+        }
+        const ShapeView first = view_of(a);
+        const ShapeView second = view_of(b);
+        for (const auto& [one, other] : {std::pair(first, second), std::pair(second, first)}) {
+            const auto [edges_meet, nested] = PlainOverlap::overlap(one, other);
+            ASSERT_EQ(SHPINT(one, other), edges_meet || nested) << round;
+            ++seen[2 * edges_meet + nested];
+        }
+    }
+    EXPECT_THAT(seen, testing::Each(testing::Gt(100)));
+}
+
+/// A bar along the wall of a notch, a few tolerances from it: the plain test finds them meeting up to twice `TOL`
+/// apart, where the wall lies deep within the box of the notched shape and the rest of its run of segments keeps to
+/// its far side. The bar reaches out of the notch, so that it is the larger shape, or lies in it; along x, and the
+/// same turned along y.
+TEST_P(OverlapOfManyShapesTest, MeetsAlongANotchAsThePlainTestDoes) {
+    const auto outline = [&](std::initializer_list<Point> corners, bool turned) {  // each side in 4 pieces
+        PointList points;
+        for (Point corner : corners) {
+            if (turned) corner = transposed(corner);
+            const Point from = points.empty() ? corner : points.back().point();
+            for (int piece = 1; piece < 4 && !points.empty(); ++piece)
+                points.push_back(vertex_at(from + (corner - from) * (static_cast<float>(piece) / 4)));
+            points.push_back(vertex_at(corner));
+        }
+        return points;
+    };
+    std::array<int, 3> seen{};  // meeting within `TOL`, meeting further apart, apart
+    for (const bool turned : {false, true}) {
+        // A square of 3 inches with a notch of 1 inch from the middle of its top side down to 1 inch above its base,
+        // from the foot of the wall that the bar runs along: the wall and the top beside it make the first run.
+        const PointList notched =
+            outline({at(1, 1), at(1, 3), at(0, 3), at(0, 0), at(3, 0), at(3, 3), at(2, 3), at(2, 1), at(1, 1)}, turned);
+        for (const float top : {10.0f, 2.9f}) {
+            for (const float gap : {0.0f, 0.5f, 1.0f, 1.5f, 1.9f, 2.5f, 4.0f}) {  // in units of `TOL`
+                const double wall = 1 + gap * const_.TOL / inch;
+                const PointList bar =
+                    outline({at(wall, 1.5), at(wall, top), at(1.5, top), at(1.5, 1.5), at(wall, 1.5)}, turned);
+                const ShapeView first = view_of(notched);
+                const ShapeView second = view_of(bar);
+                for (const auto& [one, other] : {std::pair(first, second), std::pair(second, first)}) {
+                    const auto [edges_meet, nested] = PlainOverlap::overlap(one, other);
+                    ASSERT_EQ(SHPINT(one, other), edges_meet || nested) << turned << ' ' << top << ' ' << gap;
+                    ++seen[edges_meet ? gap > 1 : 2];
+                }
+            }
+        }
+    }
+    EXPECT_THAT(seen, testing::Each(testing::Gt(0)));
 }
 
 using ScanLineTest = CoreTest;
