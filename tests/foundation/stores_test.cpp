@@ -10,6 +10,8 @@
 #include "cfiles.h"
 #include "csave.h"
 #include "cshpes.h"
+#include "foundation/geometry/stores/fingerprint.h"
+#include "foundation/geometry/stores/packing.h"
 #include "foundation/geometry/stores/shifting.h"
 #include "foundation/geometry/stores/stores.h"
 #include "foundation/storage/paging.h"
@@ -480,6 +482,72 @@ TEST_F(StoresTest, TheSavedStreamHasItsLayout) {
     EXPECT_EQ((value_at<std::array<int16_t, 5>>(unit, 1, 288)), (std::array<int16_t, 5>{7, 7, 1, 3, 6}));
     EXPECT_EQ((value_at<std::array<float, 6>>(unit, 1, 298)), (std::array<float, 6>{1, 2, 3, 4, 5, 2}));
     EXPECT_EQ((value_at<std::array<int16_t, 3>>(unit, 1, 338)), (std::array<int16_t, 3>{0, 1, -1}));
+}
+
+TEST_F(StoresTest, ASealedOutlineIsSummedOverItsWholeStreamWhereverThePiecesEnd) {
+    // The stream goes through pieces of 4096 bytes: streams of just under, exactly and just over one and two pieces,
+    // full loop pages, and many windows of points. Its seal is the sum over the stream read back whole.
+    const std::vector<std::vector<int>> outlines{{},
+                                                 {100, 100, 100, 70},
+                                                 {100, 100, 100, 71},
+                                                 {100, 100, 100, 72},
+                                                 {300, 300, 184},
+                                                 {300, 300, 185},
+                                                 {300, 300, 186},
+                                                 {4097, 9000},
+                                                 std::vector(200, 400)};
+    const auto stream_bytes = [](const std::vector<int>& sizes) {
+        const int loops = std::ssize(sizes);
+        const int full_pages = loops == 0 ? 0 : (loops - 1) / kLoopsPerPage;
+        const int last_page = loops == 0 ? 0 : (loops - full_pages * kLoopsPerPage) * 44 + 2;
+        int points = 0;
+        for (const int size : sizes) points += size;
+        return static_cast<int>(sizeof(StoreContents)) + full_pages * static_cast<int>(sizeof(LoopPage)) + last_page +
+               10 * points;
+    };
+    ASSERT_EQ(stream_bytes(outlines[2]), 4096);
+    ASSERT_EQ(stream_bytes(outlines[5]), 8192);
+    const std::uint64_t seal = 0x5EA1;
+    for (const std::vector<int>& sizes : outlines) {
+        fill(boltwo, sizes);
+        ASSERT_TRUE(write_store(boltwo, cfiles.PAGUNT, 1, 1, seal)) << sizes.size();
+
+        RecordBytes buffer;
+        PackedStream stream{.unit = cfiles.PAGUNT, .record = 1, .position = 0, .buffer = buffer.data()};
+        BREAD(cfiles.PAGUNT, 1, buffer.data());
+        std::vector<std::byte> whole;
+        ASSERT_TRUE(unpack_more(stream, whole, stream_bytes(sizes)));
+        std::uint64_t saved = 0;
+        ASSERT_TRUE(UPCKBF(stream, &saved, sizeof saved));
+        EXPECT_EQ(saved, Fingerprint().add(seal).add_bytes(whole).value()) << stream_bytes(sizes);
+
+        ASSERT_TRUE(read_store(bolone, cfiles.PAGUNT, 1, 1, seal)) << stream_bytes(sizes);
+        ASSERT_EQ(bolone.loop_count(), std::ssize(sizes));
+        for (int loop = 1; loop <= bolone.loop_count(); ++loop) {
+            EXPECT_EQ(bolone.loop_size(loop), sizes[loop - 1]);
+            expect_loop(bolone, loop, 2);
+        }
+        fill(bolone, {7});
+        EXPECT_FALSE(read_store(bolone, cfiles.PAGUNT, 1, 1, seal + 1)) << stream_bytes(sizes);
+        EXPECT_EQ((std::array{bolone.loop_count(), bolone.point_count(), bolone.set_count()}), (std::array{0, 0, 0}));
+    }
+}
+
+TEST_F(StoresTest, ASealedOutlineWithADamagedByteReadsAsNone) {
+    fill(boltwo, {300, 300, 185});
+    ASSERT_TRUE(write_store(boltwo, cfiles.PAGUNT, 1, 1, 9));
+    for (const int byte : {0, 4095, 4096, 8191, 8192 + 7}) {
+        RecordBytes saved;
+        BREAD(cfiles.PAGUNT, 1 + byte / kRecordBytes, saved.data());
+        RecordBytes damaged = saved;
+        damaged[static_cast<std::size_t>(byte % kRecordBytes)] ^= std::byte{0x10};
+        BWRITE(cfiles.PAGUNT, 1 + byte / kRecordBytes, damaged.data());
+        fill(bolone, {7});
+        EXPECT_FALSE(read_store(bolone, cfiles.PAGUNT, 1, 1, 9)) << byte;
+        EXPECT_EQ((std::array{bolone.loop_count(), bolone.point_count(), bolone.set_count()}), (std::array{0, 0, 0}));
+        BWRITE(cfiles.PAGUNT, 1 + byte / kRecordBytes, saved.data());
+        EXPECT_TRUE(read_store(bolone, cfiles.PAGUNT, 1, 1, 9)) << byte;
+    }
 }
 
 TEST_F(StoresTest, AContourPointGivesItsPredecessorASegment) {
