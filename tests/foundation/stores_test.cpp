@@ -10,6 +10,8 @@
 #include "cfiles.h"
 #include "csave.h"
 #include "cshpes.h"
+#include "foundation/geometry/stores/fingerprint.h"
+#include "foundation/geometry/stores/packing.h"
 #include "foundation/geometry/stores/shifting.h"
 #include "foundation/geometry/stores/stores.h"
 #include "foundation/storage/paging.h"
@@ -480,6 +482,200 @@ TEST_F(StoresTest, TheSavedStreamHasItsLayout) {
     EXPECT_EQ((value_at<std::array<int16_t, 5>>(unit, 1, 288)), (std::array<int16_t, 5>{7, 7, 1, 3, 6}));
     EXPECT_EQ((value_at<std::array<float, 6>>(unit, 1, 298)), (std::array<float, 6>{1, 2, 3, 4, 5, 2}));
     EXPECT_EQ((value_at<std::array<int16_t, 3>>(unit, 1, 338)), (std::array<int16_t, 3>{0, 1, -1}));
+}
+
+TEST_F(StoresTest, ASealedOutlineIsSummedOverItsWholeStreamWhereverThePiecesEnd) {
+    // The stream goes through pieces of 4096 bytes: streams of just under, exactly and just over one and two pieces,
+    // full loop pages, and many windows of points. Its seal is the sum over the stream read back whole.
+    const std::vector<std::vector<int>> outlines{{},
+                                                 {100, 100, 100, 70},
+                                                 {100, 100, 100, 71},
+                                                 {100, 100, 100, 72},
+                                                 {300, 300, 184},
+                                                 {300, 300, 185},
+                                                 {300, 300, 186},
+                                                 {4097, 9000},
+                                                 std::vector(200, 400)};
+    const auto stream_bytes = [](const std::vector<int>& sizes) {
+        const int loops = std::ssize(sizes);
+        const int full_pages = loops == 0 ? 0 : (loops - 1) / kLoopsPerPage;
+        const int last_page = loops == 0 ? 0 : (loops - full_pages * kLoopsPerPage) * 44 + 2;
+        int points = 0;
+        for (const int size : sizes) points += size;
+        return static_cast<int>(sizeof(StoreContents)) + full_pages * static_cast<int>(sizeof(LoopPage)) + last_page +
+               10 * points;
+    };
+    ASSERT_EQ(stream_bytes(outlines[2]), 4096);
+    ASSERT_EQ(stream_bytes(outlines[5]), 8192);
+    const std::uint64_t seal = 0x5EA1;
+    for (const std::vector<int>& sizes : outlines) {
+        fill(boltwo, sizes);
+        ASSERT_TRUE(write_store(boltwo, cfiles.PAGUNT, 1, 1, seal)) << sizes.size();
+
+        RecordBytes buffer;
+        PackedStream stream{.unit = cfiles.PAGUNT, .record = 1, .position = 0, .buffer = buffer.data()};
+        BREAD(cfiles.PAGUNT, 1, buffer.data());
+        std::vector<std::byte> whole;
+        ASSERT_TRUE(unpack_more(stream, whole, stream_bytes(sizes)));
+        std::uint64_t saved = 0;
+        ASSERT_TRUE(UPCKBF(stream, &saved, sizeof saved));
+        EXPECT_EQ(saved, Fingerprint().add(seal).add_bytes(whole).value()) << stream_bytes(sizes);
+
+        ASSERT_TRUE(read_store(bolone, cfiles.PAGUNT, 1, 1, seal)) << stream_bytes(sizes);
+        ASSERT_EQ(bolone.loop_count(), std::ssize(sizes));
+        for (int loop = 1; loop <= bolone.loop_count(); ++loop) {
+            EXPECT_EQ(bolone.loop_size(loop), sizes[loop - 1]);
+            expect_loop(bolone, loop, 2);
+        }
+        fill(bolone, {7});
+        EXPECT_FALSE(read_store(bolone, cfiles.PAGUNT, 1, 1, seal + 1)) << stream_bytes(sizes);
+        EXPECT_EQ((std::array{bolone.loop_count(), bolone.point_count(), bolone.set_count()}), (std::array{0, 0, 0}));
+    }
+}
+
+TEST_F(StoresTest, ASealedOutlineWithADamagedByteReadsAsNone) {
+    fill(boltwo, {300, 300, 185});
+    ASSERT_TRUE(write_store(boltwo, cfiles.PAGUNT, 1, 1, 9));
+    for (const int byte : {0, 4095, 4096, 8191, 8192 + 7}) {
+        RecordBytes saved;
+        BREAD(cfiles.PAGUNT, 1 + byte / kRecordBytes, saved.data());
+        RecordBytes damaged = saved;
+        damaged[static_cast<std::size_t>(byte % kRecordBytes)] ^= std::byte{0x10};
+        BWRITE(cfiles.PAGUNT, 1 + byte / kRecordBytes, damaged.data());
+        fill(bolone, {7});
+        EXPECT_FALSE(read_store(bolone, cfiles.PAGUNT, 1, 1, 9)) << byte;
+        EXPECT_EQ((std::array{bolone.loop_count(), bolone.point_count(), bolone.set_count()}), (std::array{0, 0, 0}));
+        BWRITE(cfiles.PAGUNT, 1 + byte / kRecordBytes, saved.data());
+        EXPECT_TRUE(read_store(bolone, cfiles.PAGUNT, 1, 1, 9)) << byte;
+    }
+}
+
+TEST_F(StoresTest, TheSavedStreamHasItsLayoutWhereverThePiecesEnd) {
+    // Read back whole and taken apart as the layout has it, not as the store writes it: streams that end just before,
+    // on and just after the ends of pieces of 4096 bytes, full and partly full loop pages, and full and partly full
+    // windows of points. Points start 2 bytes past a multiple of 4, so some of their values lie across a piece end.
+    const std::vector<std::vector<int>> outlines{{},
+                                                 {1},
+                                                 {100, 100, 100, 71},
+                                                 {100, 100, 100, 72},
+                                                 {300, 300, 185},
+                                                 std::vector(93, 5),
+                                                 std::vector(94, 5),
+                                                 std::vector(186, 3),
+                                                 {4096},
+                                                 {4097, 9000},
+                                                 std::vector(200, 400)};
+    for (const std::vector<int>& sizes : outlines) {
+        fill(boltwo, sizes);
+        const int first_record = 3;
+        const int step = 2;
+        ASSERT_TRUE(write_store(boltwo, cfiles.PAGUNT, first_record, step, 5)) << sizes.size();
+        RecordBytes buffer;
+        PackedStream stream{
+            .unit = cfiles.PAGUNT, .record = first_record, .position = 0, .buffer = buffer.data(), .step = step};
+        BREAD(cfiles.PAGUNT, first_record, buffer.data());
+        std::vector<std::byte> whole;
+        int points = 0;
+        for (const int size : sizes) points += size;
+        const int loops = std::ssize(sizes);
+        const int pages = (loops + kLoopsPerPage - 1) / kLoopsPerPage;
+        const int last_page = loops - (pages - 1) * kLoopsPerPage;
+        const int bytes = static_cast<int>(sizeof(StoreContents)) + 10 * points +
+                          (loops == 0 ? 0 : (pages - 1) * static_cast<int>(sizeof(LoopPage)) + last_page * 44 + 2);
+        ASSERT_TRUE(unpack_more(stream, whole, bytes));
+
+        ByteReader in(whole);
+        const auto contents = in.take<StoreContents>();
+        EXPECT_EQ(std::memcmp(&contents, &boltwo.header, sizeof contents), 0);
+        for (int done = 0; done < loops; done += kLoopsPerPage) {
+            const int on_page = std::min(loops - done, kLoopsPerPage);
+            LoopPage page;
+            if (loops - done > kLoopsPerPage) {
+                in.take(&page, 1);
+            } else {
+                in.take(page.SHBOX.data(), on_page);
+                for (auto* column : {&page.SHWRD1, &page.SHVAL1, &page.SHP1X, &page.SHP1Y, &page.SHP2X, &page.SHP2Y}) {
+                    in.take(column->data(), on_page);
+                }
+                in.take(page.SHWRD2.data(), on_page);
+                in.take(page.SHFIRST.data(), on_page + 1);
+            }
+            for (int slot = 1; slot <= on_page; ++slot) {
+                const Loop loop = boltwo.loop(done + slot);
+                ASSERT_TRUE(page.SHWRD1[slot] == loop.area && page.SHVAL1[slot] == loop.perimeter &&
+                            page.SHBOX[slot] == loop.box && page.SHP1X[slot] == loop.centroid.x &&
+                            page.SHP1Y[slot] == loop.centroid.y && page.SHP2X[slot] == loop.inner_point.x &&
+                            page.SHP2Y[slot] == loop.inner_point.y && page.SHWRD2[slot] == loop.parent)
+                    << done + slot;
+            }
+            for (int slot = 1; slot <= on_page + 1; ++slot) {
+                ASSERT_EQ(page.SHFIRST[slot], static_cast<std::uint16_t>(boltwo.first_point(done + slot))) << slot;
+            }
+        }
+        for (int done = 0; done < points; done += kWindowPoints) {
+            const int count = std::min(points - done, kWindowPoints);
+            std::vector<float> xs(static_cast<std::size_t>(count));
+            std::vector<float> ys(xs.size());
+            std::vector<std::int16_t> codes(xs.size());
+            in.take(xs.data(), count);
+            in.take(ys.data(), count);
+            in.take(codes.data(), count);
+            for (int index = 0; index < count; ++index) {
+                const Vertex vertex = boltwo.point(done + index + 1);
+                ASSERT_TRUE(xs[index] == vertex.x && ys[index] == vertex.y && codes[index] == vertex.code)
+                    << done + index + 1;
+            }
+        }
+        std::uint64_t seal = 0;
+        ASSERT_TRUE(UPCKBF(stream, &seal, sizeof seal));
+        EXPECT_EQ(seal, Fingerprint().add(std::uint64_t{5}).add_bytes(whole).value());
+    }
+}
+
+TEST_F(StoresTest, ASealedOutlineWithDamagedCountsReadsAsNoneAndLeavesTheStoreSound) {
+    // The first outline's count of points is raised, or lowered, and with it the first point after its last loop, so
+    // that its loops still add up: its stream then runs on into the second outline's records, or stops short of its
+    // own end, and only the seal tells. Without the first point the loops no longer add up.
+    fill(boltwo, {300, 300, 185});
+    const std::optional<int> records = write_store(boltwo, cfiles.PAGUNT, 1, 1, 9);
+    ASSERT_TRUE(records);
+    fill(boltwo, {5000, 6});
+    ASSERT_TRUE(write_store(boltwo, cfiles.PAGUNT, 1 + *records, 1, 10));
+    RecordBytes saved;
+    BREAD(cfiles.PAGUNT, 1, saved.data());
+    constexpr int kPointsAt = sizeof(int);
+    // The first point after the last loop: past the contents, the 3 loops' boxes, six floats and parents, and 3 first
+    // points.
+    constexpr int kAfterLastAt = 208 + 3 * (16 + 6 * 4 + 2) + 3 * 2;
+    ASSERT_EQ((value_at<std::array<std::uint16_t, 4>>(cfiles.PAGUNT, 1, kAfterLastAt - 6)),
+              (std::array<std::uint16_t, 4>{1, 301, 601, 786}));
+    for (const int by : {4000, 1, -1, -184}) {
+        for (const bool loops_add_up : {true, false}) {
+            RecordBytes damaged = saved;
+            int points = 0;
+            std::memcpy(&points, damaged.data() + kPointsAt, sizeof points);
+            points += by;
+            std::memcpy(damaged.data() + kPointsAt, &points, sizeof points);
+            if (loops_add_up) {
+                const auto after_last = static_cast<std::uint16_t>(points + 1);
+                std::memcpy(damaged.data() + kAfterLastAt, &after_last, sizeof after_last);
+            }
+            BWRITE(cfiles.PAGUNT, 1, damaged.data());
+            EXPECT_EQ(read_store(bolone, cfiles.PAGUNT, 1, 1), loops_add_up) << by;
+            fill(bolone, {7});
+            EXPECT_FALSE(read_store(bolone, cfiles.PAGUNT, 1, 1, 9)) << by << loops_add_up;
+            EXPECT_EQ((std::array{bolone.loop_count(), bolone.point_count(), bolone.set_count()}),
+                      (std::array{0, 0, 0}));
+            // What the failed read left in the store's pages of the work file is never read again.
+            fill(bolone, {4100, 20});
+            for (int loop = 1; loop <= 2; ++loop) expect_loop(bolone, loop, 1);
+            ASSERT_TRUE(read_store(bolone, cfiles.PAGUNT, 1 + *records, 1, 10));
+            EXPECT_EQ((std::array{bolone.loop_size(1), bolone.loop_size(2)}), (std::array{5000, 6}));
+            for (int loop = 1; loop <= 2; ++loop) expect_loop(bolone, loop, 2);
+        }
+    }
+    BWRITE(cfiles.PAGUNT, 1, saved.data());
+    EXPECT_TRUE(read_store(bolone, cfiles.PAGUNT, 1, 1, 9));
 }
 
 TEST_F(StoresTest, AContourPointGivesItsPredecessorASegment) {

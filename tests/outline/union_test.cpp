@@ -119,6 +119,37 @@ TEST_F(Union, DumpingTheGeometryChangesNoBitOfAUnion) {
     expected_fallbacks = static_cast<int>(outline_fallbacks() - earlier_fallbacks);  // each as often as the other
 }
 
+TEST_F(Union, UnionsOfLongLoopsInSeveralSetsOneAfterAnotherAreThoseOfTheDumpedBuild) {
+    // Each set unites into one lone loop, held while the later sets are traced and let go of afterwards when it is
+    // longer than a store's window; the next union then traces into other lists. The dumped build takes every set
+    // through the work store.
+    const std::vector<std::vector<int>> rounds{{6000, 40, 5000}, {4500, 1100, 12}, {200, 5000, 1800}, {16, 16, 16}};
+    const auto united = [&](int level) {
+        diagno.DBGLVL = level;
+        testing::internal::CaptureStdout();
+        std::vector<StoreImage> images;
+        for (const std::vector<int>& corners : rounds) {
+            for (PointStore* store : {&boltwo, &bolone}) {
+                INTSHP(*store);
+                const double offset = store == &bolone ? 300 : 0;
+                for (int set = 0; set < std::ssize(corners); ++set) {
+                    store->begin_set();
+                    append(*store, oracle::regular_polygon(corners[set], 1000, offset + 4000 * set, offset));
+                }
+            }
+            SHPADD(bolone, boltwo, bolthr, {}, 1);
+            images.emplace_back(boltwo);
+        }
+        testing::internal::GetCapturedStdout();
+        diagno.DBGLVL = 0;
+        return images;
+    };
+    const std::vector<StoreImage> quiet = united(0);
+    ASSERT_EQ(boltwo.set_count(), 3);
+    for (int set = 1; set <= 3; ++set) EXPECT_EQ(boltwo.set(set).size(), 1) << set;
+    EXPECT_TRUE(quiet == united(10));
+}
+
 TEST_F(Union, AnEnclosedGapIsAHoleUnlessOnlyTopLoopsMayStay) {
     fill(boltwo, {oracle::slotted(6, 4, 2, 3)});
     add({rectangle(6, 2, 0, 3)});

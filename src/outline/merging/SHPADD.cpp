@@ -262,9 +262,25 @@ void trace_sets(const LoopSet& one, const LoopSet& two) {
     trace_step("TWO-", two.box.xmax, two.box.ymax, two.box.xmin, two.box.ymin);
 }
 
-}  // namespace
+/// Lets go of the long lists that the held unions took over, keeping the longest for the next trace. Loops longer
+/// than a store's window are few and dear to unite, so that making their lists anew costs little, while the held
+/// lists of a run of shorter ones are kept from union to union.
+void let_go_of_held() {
+    constexpr int kLongTrace = kWindowPoints;
+    HeldUnions& held = scratch.held;
+    for (int set = 0; set < held.united; ++set) {
+        TracedLoops& traced = held.sets[set].traced;
+        if (traced.points.capacity() <= kLongTrace) continue;
+        if (traced.points.capacity() > scratch.traced.points.capacity()) {
+            traced.points.swap(scratch.traced.points);
+            traced.entries.swap(scratch.traced.entries);
+        }
+        traced = TracedLoops();
+    }
+}
 
-void SHPADD(PointStore& one, PointStore& two, PointStore& work, TopOnly top_only, int mask, Newcomer newcomer) {
+/// `SHPADD` but for letting go of the held lists.
+void add_sets(PointStore& one, PointStore& two, PointStore& work, TopOnly top_only, int mask, Newcomer newcomer) {
     if (dumping_geometry()) {
         OUTBOL(one);
         OUTBOL(two);
@@ -298,6 +314,13 @@ void SHPADD(PointStore& one, PointStore& two, PointStore& work, TopOnly top_only
         trace_step("CMPBOL SHPADD", set);
         CMPBOL(two, work, set, {});
     }
+}
+
+}  // namespace
+
+void SHPADD(PointStore& one, PointStore& two, PointStore& work, TopOnly top_only, int mask, Newcomer newcomer) {
+    add_sets(one, two, work, top_only, mask, newcomer);
+    let_go_of_held();
 }
 
 }  // namespace korvane

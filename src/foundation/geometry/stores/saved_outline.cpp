@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstring>
+#include <span>
+#include <type_traits>
 
 #include "foundation/geometry/stores/fingerprint.h"
 #include "foundation/geometry/stores/packing.h"
@@ -61,22 +65,161 @@ bool sets_are_sound(const StoreContents& contents) {
     return true;
 }
 
-std::uint64_t checksum(std::span<const std::byte> bytes, std::uint64_t seal) {
-    return Fingerprint().add(seal).add_bytes(bytes).value();
-}
-
-std::vector<std::byte> stream_image;
 PointList point_page;
 
-/// Makes the image `bytes` long. It lasts from outline to outline, so it is made as long as the longest one, not
-/// twice the one before by doubling, and what it held is let go before it grows.
-void size_image(int bytes) {
-    const auto size = static_cast<std::size_t>(bytes);
-    if (size > stream_image.capacity()) {
-        std::vector<std::byte>().swap(stream_image);
-        stream_image.reserve(size);
+/// Bytes go to and come from the file in pieces of this many; a multiple of 8, so that the seal's sum taken piece by
+/// piece is the sum over the whole stream.
+constexpr int kPieceBytes = 4096;
+using Piece = std::array<std::byte, kPieceBytes>;
+
+/// Packs values into a stream through one piece, summing the bytes for a seal as each piece leaves.
+class PieceWriter {
+public:
+    PieceWriter(PackedStream& stream, Piece& piece, bool sealed) : stream_(stream), piece_(piece), sealed_(sealed) {}
+
+    template <class T>
+    void put(const T* values, int count) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const std::size_t bytes = sizeof(T) * static_cast<std::size_t>(count);
+        if (bytes > room()) return put_across(reinterpret_cast<const std::byte*>(values), bytes);
+        std::memcpy(piece_.data() + held_, values, bytes);
+        held_ += bytes;
     }
-    stream_image.resize(size);
+    template <class T>
+    void put(const T& value) {
+        put(&value, 1);
+    }
+    /// Puts `value_of(index)` for each index below `count`, in order.
+    template <class T, class ValueOf>
+    void put_each(int count, ValueOf&& value_of) {
+        for (int index = 0; index < count;) {
+            const int run = std::min(count - index, static_cast<int>(room() / sizeof(T)));
+            std::byte* next = piece_.data() + held_;
+            for (const int end = index + run; index < end; ++index, next += sizeof(T)) {
+                const T value = value_of(index);
+                std::memcpy(next, &value, sizeof(T));
+            }
+            held_ += sizeof(T) * static_cast<std::size_t>(run);
+            if (index < count) put(static_cast<T>(value_of(index++)));  // across the end of the piece
+        }
+    }
+
+    /// Sends what the piece holds on; after the last piece, `sum` is that of the whole stream.
+    void flush() {
+        const std::span<const std::byte> bytes(piece_.data(), held_);
+        if (sealed_) sum_.add_bytes(bytes);
+        PACKBF(stream_, bytes.data(), static_cast<int>(bytes.size()));
+        sent_ += static_cast<int>(held_);
+        held_ = 0;
+    }
+    int sent() const { return sent_; }
+    Fingerprint& sum() { return sum_; }
+
+private:
+    std::size_t room() const { return kPieceBytes - held_; }
+
+    void put_across(const std::byte* next, std::size_t bytes) {
+        while (bytes > room()) {
+            const std::size_t run = room();
+            std::memcpy(piece_.data() + held_, next, run);
+            held_ = kPieceBytes;
+            next += run;
+            bytes -= run;
+            flush();
+        }
+        std::memcpy(piece_.data() + held_, next, bytes);
+        held_ += bytes;
+    }
+
+    PackedStream& stream_;
+    Piece& piece_;
+    bool sealed_;
+    std::size_t held_ = 0;
+    int sent_ = 0;
+    Fingerprint sum_;
+};
+
+/// Takes values from the first `bytes` of a stream through one piece, summing the bytes for a seal as each arrives.
+/// Past the end of the stream, or of what the file holds, values read as zeros and the reader is no longer sound.
+class PieceReader {
+public:
+    PieceReader(PackedStream& stream, Piece& piece, int bytes, bool sealed)
+        : stream_(stream), piece_(piece), left_(bytes), sealed_(sealed) {}
+
+    template <class T>
+    void take(T* values, int count) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const std::size_t bytes = sizeof(T) * static_cast<std::size_t>(count);
+        if (bytes > held_ - used_) return take_across(reinterpret_cast<std::byte*>(values), bytes);
+        std::memcpy(values, piece_.data() + used_, bytes);
+        used_ += bytes;
+    }
+    template <class T>
+    T take() {
+        T value;
+        take(&value, 1);
+        return value;
+    }
+    /// Calls `use(index, value)` on the next `count` values, in order.
+    template <class T, class Use>
+    void take_each(int count, Use&& use) {
+        for (int index = 0; index < count;) {
+            const int run = std::min(count - index, static_cast<int>((held_ - used_) / sizeof(T)));
+            const std::byte* next = piece_.data() + used_;
+            for (const int end = index + run; index < end; ++index, next += sizeof(T)) {
+                T value;
+                std::memcpy(&value, next, sizeof(T));
+                use(index, value);
+            }
+            used_ += sizeof(T) * static_cast<std::size_t>(run);
+            if (index < count) use(index++, take<T>());  // across the end of the piece
+        }
+    }
+
+    /// True when every byte of the stream was there and has been taken.
+    bool drained() const { return sound_ && left_ == 0 && used_ == held_; }
+    Fingerprint& sum() { return sum_; }
+
+private:
+    void take_across(std::byte* next, std::size_t bytes) {
+        while (bytes > held_ - used_) {
+            const std::size_t run = held_ - used_;
+            std::memcpy(next, piece_.data() + used_, run);
+            next += run;
+            bytes -= run;
+            if (!refill()) {
+                std::memset(next, 0, bytes);
+                return;
+            }
+        }
+        std::memcpy(next, piece_.data() + used_, bytes);
+        used_ += bytes;
+    }
+
+    bool refill() {
+        used_ = 0;
+        held_ = static_cast<std::size_t>(std::min(left_, kPieceBytes));
+        left_ -= static_cast<int>(held_);
+        sound_ = sound_ && held_ > 0 && UPCKBF(stream_, piece_.data(), static_cast<int>(held_));
+        if (sealed_) sum_.add_bytes(std::span<const std::byte>(piece_.data(), held_));
+        if (!sound_) held_ = 0;
+        return sound_;
+    }
+
+    PackedStream& stream_;
+    Piece& piece_;
+    int left_;
+    bool sealed_;
+    bool sound_ = true;
+    std::size_t held_ = 0;
+    std::size_t used_ = 0;
+    Fingerprint sum_;
+};
+
+/// True without a seal, or when the stream's next bytes are the sum taken over it.
+bool seal_holds(PackedStream& stream, const Fingerprint& sum, std::optional<std::uint64_t> seal) {
+    std::uint64_t saved = 0;
+    return !seal || (UPCKBF(stream, &saved, kSealBytes) && saved == sum.value());
 }
 
 }  // namespace
@@ -84,7 +227,7 @@ void size_image(int bytes) {
 /// Turns a store into the bytes of a saved outline, and back.
 class StoreStream {
 public:
-    static void put(PointStore& store, ByteWriter out) {
+    static void put(PointStore& store, PieceWriter& out) {
         out.put<StoreContents>(store.header);
         for (int done = 0; done < store.loop_count(); done += kLoopsPerPage) {
             PT2SHP(done + 1, store);
@@ -94,14 +237,16 @@ public:
         for (int done = 0; done < store.point_count(); done += kWindowPoints) {
             point_page.resize(std::min(store.point_count() - done, kWindowPoints));
             store.copy_points(done + 1, point_page.size(), point_page.data());
-            for (const Vertex& vertex : point_page) out.put(vertex.x);
-            for (const Vertex& vertex : point_page) out.put(vertex.y);
-            for (const Vertex& vertex : point_page) out.put(static_cast<std::int16_t>(vertex.code));
+            const Vertex* const points = point_page.data();
+            out.put_each<float>(point_page.size(), [points](int index) { return points[index].x; });
+            out.put_each<float>(point_page.size(), [points](int index) { return points[index].y; });
+            out.put_each<std::int16_t>(point_page.size(),
+                                       [points](int index) { return static_cast<std::int16_t>(points[index].code); });
         }
     }
 
     /// Fills an empty store. False when the loops do not add up to the points.
-    static bool take(PointStore& store, ByteReader in) {
+    static bool take(PointStore& store, PieceReader& in) {
         const auto contents = in.take<StoreContents>();
         for (int done = 0; done < contents.HWORD0; done += kLoopsPerPage) {
             PT2SHP(done + 1, store);
@@ -116,9 +261,11 @@ public:
         }
         for (int done = 0; done < contents.HNPTS; done += kWindowPoints) {
             point_page.resize(std::min(contents.HNPTS - done, kWindowPoints));
-            for (Vertex& vertex : point_page) vertex.x = in.take<float>();
-            for (Vertex& vertex : point_page) vertex.y = in.take<float>();
-            for (Vertex& vertex : point_page) vertex.code = in.take<std::int16_t>();
+            Vertex* const points = point_page.data();
+            in.take_each<float>(point_page.size(), [points](int index, float x) { points[index].x = x; });
+            in.take_each<float>(point_page.size(), [points](int index, float y) { points[index].y = y; });
+            in.take_each<std::int16_t>(point_page.size(),
+                                       [points](int index, std::int16_t code) { points[index].code = code; });
             store.append_points(point_page, {});
         }
         static_cast<StoreContents&>(store.header) = contents;
@@ -130,14 +277,16 @@ std::optional<int> write_store(PointStore& store, int unit, int first_record, in
                                std::optional<std::uint64_t> seal) {
     const auto bytes = stream_bytes(store.header, first_record, step);
     if (!bytes || !loops_fit_stream(store)) return std::nullopt;
-    size_image(*bytes);
-    StoreStream::put(store, ByteWriter(stream_image));
-
     RecordBytes buffer;
     PackedStream stream{.unit = unit, .record = first_record, .position = 0, .buffer = buffer.data(), .step = step};
-    PACKBF(stream, stream_image.data(), *bytes);
+    Piece piece;
+    PieceWriter out(stream, piece, seal.has_value());
+    if (seal) out.sum().add(*seal);
+    StoreStream::put(store, out);
+    out.flush();
+    KORVANE_ASSERT(out.sent() == *bytes);
     if (seal) {
-        const std::uint64_t sum = checksum(stream_image, *seal);
+        const std::uint64_t sum = out.sum().value();
         PACKBF(stream, &sum, kSealBytes);
     }
     BWRITE(unit, stream.record, buffer.data(), stream.position);
@@ -155,12 +304,10 @@ bool read_store(PointStore& store, int unit, int first_record, int step, std::op
     if (!bytes || !sets_are_sound(contents)) return false;
 
     PackedStream stream{.unit = unit, .record = first_record, .position = 0, .buffer = buffer.data(), .step = step};
-    size_image(*bytes);
-    if (!UPCKBF(stream, stream_image.data(), *bytes)) return false;
-    if (std::uint64_t sum = 0; seal && !(UPCKBF(stream, &sum, kSealBytes) && sum == checksum(stream_image, *seal))) {
-        return false;
-    }
-    if (StoreStream::take(store, ByteReader(stream_image))) return true;
+    Piece piece;
+    PieceReader in(stream, piece, *bytes, seal.has_value());
+    if (seal) in.sum().add(*seal);
+    if (StoreStream::take(store, in) && in.drained() && seal_holds(stream, in.sum(), seal)) return true;
     INTSHP(store);
     return false;
 }
