@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "WARNIN.h"
@@ -141,6 +143,165 @@ TEST_F(Methods, AWindowScoresAsItsSegmentsOneByOne) {
             }
         }
     }
+}
+
+/// The window scored as it was before lines were passed over on a bound: every segment in full.
+Candidate every_segment_scored(const Scoring& scoring, int* passable = nullptr) {
+    BoxScoring pieces(scoring);
+    LengthScoring along(frame_of(scoring));
+    LengthScoring across(transposed(along.frame()));
+    const float tie = along.frame().tie;
+    const auto wins = [tie](const Candidate& rival, const Candidate& best) {
+        if (!EQUALT(rival.cost, best.cost, tie)) return rival.cost < best.cost;
+        if (EQUALT(rival.position.x, best.position.x, tie)) return rival.secondary.y < best.secondary.y;
+        return rival.secondary.x < best.secondary.x;
+    };
+    Candidate best;
+    for_each_window_segment(1, [&](const Segment& segment) {
+        if (scoring.edges_only || scoring.method > kLowInY) {
+            if (segment.is_arc()) return;
+            if (passable && pieces.costs_more(segment, best.cost)) ++*passable;
+            pieces.score_pieces(CHOPSG(segment, scoring.part_box, scoring.reference), best);
+            return;
+        }
+        const Point run = segment.end - segment.start;
+        const bool along_x = along.frame().x_is_main ? std::abs(run.x) > tie : std::abs(run.y) <= tie;
+        if (along_x) {
+            const Candidate rival = along.best_on(segment);
+            if (wins(rival, best)) best = rival;
+        } else {
+            const Candidate rival = across.best_on(transposed(segment));
+            if (wins(rival, transposed(best))) best = transposed(rival);
+        }
+    });
+    return best;
+}
+
+/// A scoring of every kind on a grid of half units, so that lines meet the edge lines and costs tie.
+Scoring random_scoring(std::mt19937& random) {
+    const auto upto = [&](unsigned limit) { return static_cast<float>(random() % limit) / 2; };
+    Scoring scoring = scoring_for(kShortInX + static_cast<int>(random() % kLeastArea));
+    scoring.corner = std::array{kStartBottomLeft, kStartBottomRight, kStartTopLeft, kStartTopRight}[random() % 4];
+    const float left = upto(40) - 10;
+    const float bottom = upto(40) - 10;
+    scoring.reference = {left + upto(40), bottom + upto(40), left, bottom};
+    scoring.centre = scoring.reference.centre();
+    scoring.placed_weight = upto(200);
+    scoring.part_box = {upto(12) + 0.5f, upto(12) + 0.5f, -upto(6), -upto(6)};
+    scoring.part_centroid = scoring.part_box.centre();
+    scoring.part_weight = upto(20);
+    switch (random() % 4) {
+        case 0:
+            scoring.first = true;
+            scoring.reference = Box::at(CONER(scoring.corner).of(scoring.reference));
+            scoring.centre = {scoring.reference.xmin, scoring.reference.ymin};
+            scoring.placed_weight = 0;
+            scoring.empty_nest = random() % 2 == 0;
+            break;
+        case 1:
+            scoring.edges_only = random() % 2 == 0;
+            scoring.outward_only = random() % 2 == 0;
+            break;
+        default: break;
+    }
+    return scoring;
+}
+
+/// Up to three pieces on the same grid, with repeated points, gaps, single positions and arcs.
+void lay_random_window(std::mt19937& random) {
+    const auto at = [&] {
+        return Point{static_cast<float>(random() % 100) / 2 - 20, static_cast<float>(random() % 100) / 2 - 20};
+    };
+    plclis.clear();
+    const int pieces = 1 + static_cast<int>(random() % 3);
+    for (int piece = 0; piece < pieces; ++piece) {
+        const int points = 2 + static_cast<int>(random() % 12);
+        Point last = at();
+        plclis.PLPNTS.push_back(vertex_at(last));
+        for (int point = 1; point < points; ++point) {
+            switch (random() % 10) {
+                case 0: plclis.PLPNTS.push_back(vertex_at(last)); continue;
+                case 1: plclis.PLPNTS.push_back(vertex_at(last = at(), kGapVertex)); continue;
+                case 2: {
+                    const float radius = 1 + static_cast<float>(random() % 8);
+                    plclis.PLPNTS.push_back(vertex_at(last + Point{0, radius}, kClockwiseCentre));
+                    plclis.PLPNTS.push_back(vertex_at(last = last + Point{radius, radius}));
+                    continue;
+                }
+                default: plclis.PLPNTS.push_back(vertex_at(last = at()));
+            }
+        }
+        plclis.close_piece();
+    }
+    plclis.close_window(1);
+}
+
+TEST_F(Methods, PassingOverLinesOnABoundKeepsTheBestOfScoringEverySegment) {
+    std::mt19937 random(17);
+    int passable = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const Scoring scoring = random_scoring(random);
+        lay_random_window(random);
+        const Candidate old = every_segment_scored(scoring, &passable);
+        const Candidate got = best_position(scoring, 1);
+        ASSERT_EQ(bits(got.position), bits(old.position)) << round;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(got.cost), std::bit_cast<std::uint32_t>(old.cost)) << round;
+        ASSERT_EQ(bits(got.secondary), bits(old.secondary)) << round;
+    }
+    EXPECT_GT(passable, 1000);
+    EXPECT_FALSE(WARNIN.WARNFL);
+}
+
+TEST_F(Methods, ALineCostsMoreOnlyWhereNoPositionOnItCostsLess) {
+    // Off the grid and far from the origin, where the cuts and the turning points stray from the line by rounding.
+    std::mt19937 random(23);
+    const auto real = [&](float low, float high) {
+        return low + (high - low) * static_cast<float>(random() % 1000003) / 1000003;
+    };
+    int more = 0;
+    for (int round = 0; round < 5000; ++round) {
+        Scoring scoring = random_scoring(random);
+        scoring.method = kShortAlongEdges + static_cast<int>(random() % 4);
+        scoring.edges_only = false;
+        const Point shift{real(-3000, 3000), real(-3000, 3000)};
+        scoring.reference = scoring.reference.moved(shift);
+        scoring.centre = scoring.centre + shift + Point{real(-1, 1), real(-1, 1)};
+        const auto anywhere = [&] { return shift + Point{real(-40, 40), real(-40, 40)}; };
+        std::vector<Segment> lines;
+        std::vector<float> costs;  // the least on each line
+        BoxScoring pieces(scoring);
+        for (int line = 0; line < 4; ++line) {
+            const Point start = anywhere();
+            const Point end = line == 0   ? start + Point{real(-5, 5), 0}
+                              : line == 1 ? Point{start.x, real(-5, 5)}
+                                          : anywhere();
+            lines.push_back(Segment::line(start, end));
+            Candidate own;
+            pieces.score_pieces(CHOPSG(lines.back(), scoring.part_box, scoring.reference), own);
+            costs.push_back(own.cost);
+        }
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            for (std::size_t other = 0; other < lines.size(); ++other) {
+                if (!pieces.costs_more(lines[line], costs[other])) continue;
+                ASSERT_GT(costs[line], costs[other]) << round << " " << line << " " << other;
+                ++more;
+            }
+        }
+    }
+    EXPECT_GT(more, 1000);
+
+    // Far off the nest every box method knows; where it would not hold, none claims it.
+    const Segment far = Segment::line({40, 40}, {50, 44});
+    for (int method = kShortAlongEdges; method <= kLeastArea; ++method) {
+        Scoring scoring = scoring_for(method);
+        const float near = best_on(scoring, {{10, 0}, {10, 0}}).cost;
+        EXPECT_TRUE(BoxScoring(scoring).costs_more(far, near)) << method;
+        EXPECT_FALSE(
+            BoxScoring(scoring).costs_more(Segment::arc({40, 40}, {40, 45}, {45, 45}, kClockwiseCentre), near));
+        scoring.edges_only = true;
+        EXPECT_FALSE(BoxScoring(scoring).costs_more(far, near)) << method;
+    }
+    EXPECT_FALSE(BoxScoring(scoring_for(9)).costs_more(far, 0));
 }
 
 TEST_F(Methods, TheLeastDiagonalMayLieInsideAPiece) {
