@@ -187,7 +187,7 @@ Span span_of(float one, float other) {
 }
 
 /// The least magnitude of a value that lies between `low` and `high`.
-float least_magnitude(float low, float high) { return low > 0 ? low : high < 0 ? -high : 0; }
+float least_magnitude(float low, float high) { return std::max(std::max(low, -high), 0.0f); }
 
 /// The least distance from an edge line, flush or beyond, of a position in the span.
 float least_off_edge(const EdgeLines& lines, const Span& span) {
