@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "WARNIN.h"
+#include "diagno.h"
+#include "foundation/log/log.h"
 #include "nest/methods/scoring.h"
 #include "plclis.h"
 #include "support/scratch.h"
@@ -157,7 +159,7 @@ Candidate every_segment_scored(const Scoring& scoring, int* passable = nullptr) 
         return rival.secondary.x < best.secondary.x;
     };
     Candidate best;
-    for_each_window_segment(1, [&](const Segment& segment) {
+    const auto score = [&](const Segment& segment) {
         if (scoring.edges_only || scoring.method > kLowInY) {
             if (segment.is_arc()) return;
             if (passable && pieces.costs_more(segment, best.cost)) ++*passable;
@@ -173,6 +175,11 @@ Candidate every_segment_scored(const Scoring& scoring, int* passable = nullptr) 
             const Candidate rival = across.best_on(transposed(segment));
             if (wins(rival, transposed(best))) best = transposed(rival);
         }
+    };
+    for_each_window_segment(1, [&](const Segment& segment) {
+        trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
+        score(segment);
+        trace("------------------BTRX,BTRY", best.position.x, best.position.y, best.cost, scoring.method);
     });
     return best;
 }
@@ -250,6 +257,25 @@ TEST_F(Methods, PassingOverLinesOnABoundKeepsTheBestOfScoringEverySegment) {
     }
     EXPECT_GT(passable, 1000);
     EXPECT_FALSE(WARNIN.WARNFL);
+}
+
+TEST_F(Methods, TheTraceOfAWindowIsThatOfScoringEverySegment) {
+    diagno.DBGLVL = 1;
+    std::mt19937 random(29);
+    int passable = 0;
+    for (int round = 0; round < 200; ++round) {
+        Scoring scoring = random_scoring(random);
+        scoring.method = kShortAlongEdges + round % 4;
+        lay_random_window(random);
+        const std::size_t start = error_log().size();
+        every_segment_scored(scoring, &passable);
+        const std::string old = error_log().substr(start);
+        best_position(scoring, 1);
+        ASSERT_THAT(old, HasSubstr("------------------BTRX,BTRY"));
+        ASSERT_EQ(error_log().substr(start + old.size()), old) << round;
+    }
+    EXPECT_GT(passable, 50);
+    diagno.DBGLVL = 0;
 }
 
 TEST_F(Methods, ALineCostsMoreOnlyWhereNoPositionOnItCostsLess) {
