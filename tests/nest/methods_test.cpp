@@ -330,6 +330,50 @@ TEST_F(Methods, ALineCostsMoreOnlyWhereNoPositionOnItCostsLess) {
     EXPECT_FALSE(BoxScoring(scoring_for(9)).costs_more(far, 0));
 }
 
+TEST_F(Methods, NoLineIsPassedOverWhereItsBoundMayNotHold) {
+    // A NaN that min or max drops, a reference box whose sides have crossed, or a part and a reference box so long
+    // that a cut strays far from its line, can make a position cost less than the bound over its line's box: such a
+    // line is always scored.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Box nest{10, 6, 0, 0};
+    const Box part{2, 1, 0, 0};
+    const Box crossed{0, 0, 10, 6};
+    const struct {
+        int method;
+        int corner;
+        Segment line;
+        Box reference;
+        Box part;
+    } cases[] = {
+        {kShortAlongEdges, kStartBottomLeft, Segment::line({50, 3}, {nan, 3}), nest, part},
+        {kLowAlongEdges, kStartBottomLeft, Segment::line({50, 3}, {nan, 3}), nest, part},
+        {kShortAlongEdges, kStartBottomLeft, Segment::line({3, 50}, {3, nan}), nest, part},
+        {kLowAlongEdges, kStartBottomLeft, Segment::line({3, 50}, {3, nan}), nest, part},
+        {kLeastDiagonal, kStartBottomLeft, Segment::line({0, 0}, {10, 6}), crossed, part},
+        {kLeastDiagonal, kStartBottomLeft, Segment::line({-5, -5}, {20, 16}), crossed, part},
+        // The lengths in x, 739371000.5 and 739371032.5, round to the same float: the cuts at 0 and 32 come in the
+        // wrong order, and the cut at 32 lies 0.01 above the line's box.
+        {kLowAlongEdges,
+         kStartTopRight,
+         Segment::line({32.3617897f, -53.4388809f}, {-0.00103620801f, -53.5459213f}),
+         {731499712, -34.8396683f, -7871288.5f, -40.9339294f},
+         {731499712, 0.963908076f, -7871320.5f, -2.56045341f}},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        Scoring scoring = scoring_for(cases[index].method);
+        scoring.corner = cases[index].corner;
+        scoring.reference = cases[index].reference;
+        scoring.centre = scoring.reference.centre();
+        scoring.part_box = cases[index].part;
+        scoring.part_centroid = scoring.part_box.centre();
+        BoxScoring pieces(scoring);
+        Candidate own;
+        pieces.score_pieces(CHOPSG(cases[index].line, scoring.part_box, scoring.reference), own);
+        ASSERT_LT(own.cost, kNoCandidateCost) << index;
+        EXPECT_FALSE(pieces.costs_more(cases[index].line, own.cost)) << index;
+    }
+}
+
 TEST_F(Methods, TheLeastDiagonalMayLieInsideAPiece) {
     const Candidate best = FORMTH(scoring_for(kLeastDiagonal), {8, 15}, {18, 5});
     EXPECT_NEAR(best.position.x, 11, 1e-3);

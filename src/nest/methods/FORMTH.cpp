@@ -1,6 +1,7 @@
 // Box scoring.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "nest/methods/scoring.h"
 
@@ -11,6 +12,31 @@ constexpr float kEdgeMethodWeight = 0.3f;
 constexpr float kOtherMethodWeight = 0.025f;
 
 bool is_edge_method(int method) { return method == kShortAlongEdges || method == kLowAlongEdges; }
+
+// A bound on the cost over a line holds only where no step of a cost overflows or meets a NaN, which min and max may
+// drop: for coordinates of no more than this.
+constexpr float kLargest = 1.0e15f;
+
+// Where the part and the reference box are about as long, their lengths and the flush positions may round to
+// opposite orders, and CHOPSG then extends a piece past its cut by up to a unit in the last place of those lengths,
+// over a piece that may be as short as the tolerance; that multiplies the rounding of the cut's other coordinate. For
+// boxes of no more than this many tolerances the product stays far within the widening of a line's box.
+constexpr float kLongest = 1.0e7f;
+
+bool is_moderate(Point point) { return std::abs(point.x) <= kLargest && std::abs(point.y) <= kLargest; }
+
+bool is_moderate(const Box& box) {
+    return is_moderate(Point{box.xmax, box.ymax}) && is_moderate(Point{box.xmin, box.ymin}) &&
+           std::max(std::abs(box.length()), std::abs(box.width())) <= kLongest * const_.TOL;
+}
+
+/// Whether the bound on the cost over a line holds for the box scoring of this window. The extents of the used box
+/// can only be bounded from below where the reference box has not crossed sides.
+bool can_bound(const Scoring& scoring) {
+    const Box& reference = scoring.reference;
+    return is_moderate(reference) && reference.xmin <= reference.xmax && reference.ymin <= reference.ymax &&
+           is_moderate(scoring.part_box) && is_moderate(scoring.part_centroid) && is_moderate(scoring.centre);
+}
 
 float norm(Point vector) { return std::sqrt(vector.x * vector.x + vector.y * vector.y); }
 Point extents(const Box& box) { return {box.length(), box.width()}; }
@@ -41,7 +67,8 @@ BoxScoring::BoxScoring(const Scoring& scoring)
       scale_(part_.x + diagonal_ + part_.y),
       nearly_(is_edge_method(scoring.method) ? kEdgeMethodWeight : kOtherMethodWeight),
       in_x_(lines_in_x(scoring.part_box, scoring.reference, CONER(scoring.corner).right)),
-      in_y_(lines_in_x(transposed(scoring.part_box), transposed(scoring.reference), CONER(scoring.corner).top)) {}
+      in_y_(lines_in_x(transposed(scoring.part_box), transposed(scoring.reference), CONER(scoring.corner).top)),
+      bounded_(cost_ != Cost::EdgesOnly && ends_ != Ends::UnknownMethod && can_bound(scoring)) {}
 
 BoxScoring::EdgeFit BoxScoring::fit(const EdgeLines& lines, float x) const {
     const float still_to_go = (lines.from_right ? x - lines.beyond : lines.beyond - x) / lines.size;
@@ -179,10 +206,10 @@ struct Span {
 };
 
 // The cuts and the turning points are worked out from the line's ends and may stray from its box by a few units in
-// the last place of its coordinates; a span is widened by far more than that.
+// the last place of its coordinates, or near 0 by a few of the least float; a span is widened by far more than that.
 Span span_of(float one, float other) {
     constexpr float kStray = 1.0e-4f;
-    const float stray = kStray * std::max(std::abs(one), std::abs(other));
+    const float stray = kStray * std::max(std::abs(one), std::abs(other)) + std::numeric_limits<float>::min();
     return {std::min(one, other) - stray, std::max(one, other) + stray};
 }
 
@@ -201,7 +228,7 @@ float least_off_edge(const EdgeLines& lines, const Span& span) {
 // positive ones, min, max, abs and sqrt) is monotone in floats too, so the same steps taken from the least values
 // over the line's spans give a cost that no position within them goes below, bit for bit.
 bool BoxScoring::costs_more(const Segment& line, float cost) const {
-    if (ends_ == Ends::UnknownMethod || cost_ == Cost::EdgesOnly || line.is_arc()) return false;
+    if (!bounded_ || line.is_arc() || !is_moderate(line.start) || !is_moderate(line.end)) return false;
     const Span in_x = span_of(line.start.x, line.end.x);
     const Span in_y = span_of(line.start.y, line.end.y);
 

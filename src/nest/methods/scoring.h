@@ -236,6 +236,7 @@ private:
     float nearly_;
     EdgeLines in_x_;
     EdgeLines in_y_;
+    bool bounded_;  ///< a line's cost can be bounded from its box
     SharedEnds<float> shared_;
 };
 
