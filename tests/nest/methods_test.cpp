@@ -374,6 +374,67 @@ TEST_F(Methods, NoLineIsPassedOverWhereItsBoundMayNotHold) {
     }
 }
 
+TEST_F(Methods, ALineIsWidenedForTheRoundingOfItsCutsAndTurningPoints) {
+    // On each line the best position lies a few units in the last place outside the box of its ends.
+    const struct {
+        int method;
+        int corner;
+        Box reference;
+        Box part;
+        Point centre;
+        Point part_centroid;
+        Segment line;
+    } cases[] = {
+        {kLowAlongEdges,
+         kStartBottomLeft,
+         {0.401812315f, -7.78133583f, -1.09818769f, -8.78133583f},
+         {3.5f, 0.5f, -1.5f, -0.5f},
+         {-1.01997268f, -8.08694744f},
+         {1, 0},
+         Segment::line({0.401812285f, -8.28133678f}, {2.56671023f, -26.9536991f})},
+        {kLeastDiagonal,
+         kStartTopLeft,
+         {-2.60919666f, 21.035862f, -2.60919666f, 21.035862f},
+         {4, 2.5f, 0, -1},
+         {-2.26590872f, 20.4012356f},
+         {2, 0.75f},
+         Segment::line({4.91668034f, 7.29331589f}, {-2.6091969f, 18.5358601f})},
+        {kLeastArea,
+         kStartTopLeft,
+         {-1.47163367f, 6.55971384f, -4.47163343f, -5.44028616f},
+         {2.5f, 5.5f, -0.5f, 0},
+         {-2.22810888f, 0.420679271f},
+         {1, 2.75f},
+         Segment::line({-0.971633613f, 1.05971372f}, {2.9791739f, 6.55971336f})},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        Scoring scoring = scoring_for(cases[index].method);
+        scoring.corner = cases[index].corner;
+        scoring.reference = cases[index].reference;
+        scoring.part_box = cases[index].part;
+        scoring.centre = cases[index].centre;
+        scoring.part_centroid = cases[index].part_centroid;
+        const Segment& line = cases[index].line;
+        BoxScoring pieces(scoring);
+        Candidate own;
+        pieces.score_pieces(CHOPSG(line, scoring.part_box, scoring.reference), own);
+        const Box ends = Box::at(line.start).joined(Box::at(line.end));
+        EXPECT_NE(ends.joined(Box::at(own.position)), ends) << index;
+        EXPECT_FALSE(pieces.costs_more(line, own.cost)) << index;
+    }
+
+    // Where nothing rounds, as at a single position at the origin, the bound is the cost itself.
+    const Segment origin = Segment::line({0, 0}, {0, 0});
+    for (int method = kShortAlongEdges; method <= kLeastArea; ++method) {
+        const Scoring scoring = scoring_for(method);
+        BoxScoring pieces(scoring);
+        Candidate own;
+        pieces.score_pieces(CHOPSG(origin, scoring.part_box, scoring.reference), own);
+        EXPECT_FALSE(pieces.costs_more(origin, own.cost)) << method;
+        EXPECT_TRUE(pieces.costs_more(origin, std::nextafter(own.cost, -kNoCandidateCost))) << method;
+    }
+}
+
 TEST_F(Methods, TheLeastDiagonalMayLieInsideAPiece) {
     const Candidate best = FORMTH(scoring_for(kLeastDiagonal), {8, 15}, {18, 5});
     EXPECT_NEAR(best.position.x, 11, 1e-3);
