@@ -216,8 +216,9 @@ Span span_of(float one, float other) {
 /// The least magnitude of a value that lies between `low` and `high`.
 float least_magnitude(float low, float high) { return std::max(std::max(low, -high), 0.0f); }
 
-/// The least distance from an edge line, flush or beyond, of a position in the span.
-float least_off_edge(const EdgeLines& lines, const Span& span) {
+/// The least distance from an edge line, flush or beyond, of a position in the span. Marked inline: the optimiser
+/// otherwise keeps it out of line in `costs_more`, which measured 0.7 % more instructions on a large job.
+inline float least_off_edge(const EdgeLines& lines, const Span& span) {
     return std::min(least_magnitude(lines.flush - span.most, lines.flush - span.least),
                     least_magnitude(lines.beyond - span.most, lines.beyond - span.least));
 }
@@ -232,16 +233,20 @@ bool BoxScoring::costs_more(const Segment& line, float cost) const {
     const Span in_x = span_of(line.start.x, line.end.x);
     const Span in_y = span_of(line.start.y, line.end.y);
 
+    // The extents of the used box, in the steps of Box::joined, of the reference box and of what the part covers at
+    // every position in the spans.
+    const Box& reference = scoring_.reference;
     const Box& part = scoring_.part_box;
-    const Box least_used = scoring_.reference.joined(
-        {part.xmax + in_x.least, part.ymax + in_y.least, part.xmin + in_x.most, part.ymin + in_y.most});
+    const Point least_used{
+        std::max(reference.xmax, part.xmax + in_x.least) - std::min(reference.xmin, part.xmin + in_x.most),
+        std::max(reference.ymax, part.ymax + in_y.least) - std::min(reference.ymin, part.ymin + in_y.most)};
     const float centroid_distance = norm({least_magnitude(in_x.least + scoring_.part_centroid.x - scoring_.centre.x,
                                                           in_x.most + scoring_.part_centroid.x - scoring_.centre.x),
                                           least_magnitude(in_y.least + scoring_.part_centroid.y - scoring_.centre.y,
                                                           in_y.most + scoring_.part_centroid.y - scoring_.centre.y)});
-    if (cost_ == Cost::SizeMethod) return size_method_cost(extents(least_used), centroid_distance) > cost;
-    return edge_method_cost(extents(least_used) - reference_,
-                            {least_off_edge(in_x_, in_x), least_off_edge(in_y_, in_y)}, centroid_distance) > cost;
+    if (cost_ == Cost::SizeMethod) return size_method_cost(least_used, centroid_distance) > cost;
+    return edge_method_cost(least_used - reference_, {least_off_edge(in_x_, in_x), least_off_edge(in_y_, in_y)},
+                            centroid_distance) > cost;
 }
 
 Candidate FORMTH(const Scoring& scoring, Point start, Point end) { return BoxScoring(scoring).best_on(start, end); }
