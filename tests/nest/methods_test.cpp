@@ -6,9 +6,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "WARNIN.h"
+#include "diagno.h"
+#include "foundation/log/log.h"
 #include "nest/methods/scoring.h"
 #include "plclis.h"
 #include "support/scratch.h"
@@ -140,6 +144,294 @@ TEST_F(Methods, AWindowScoresAsItsSegmentsOneByOne) {
                 }
             }
         }
+    }
+}
+
+/// The window scored as it was before lines were passed over on a bound: every segment in full.
+Candidate every_segment_scored(const Scoring& scoring, int* passable = nullptr) {
+    BoxScoring pieces(scoring);
+    LengthScoring along(frame_of(scoring));
+    LengthScoring across(transposed(along.frame()));
+    const float tie = along.frame().tie;
+    const auto wins = [tie](const Candidate& rival, const Candidate& best) {
+        if (!EQUALT(rival.cost, best.cost, tie)) return rival.cost < best.cost;
+        if (EQUALT(rival.position.x, best.position.x, tie)) return rival.secondary.y < best.secondary.y;
+        return rival.secondary.x < best.secondary.x;
+    };
+    Candidate best;
+    const auto score = [&](const Segment& segment) {
+        if (scoring.edges_only || scoring.method > kLowInY) {
+            if (segment.is_arc()) return;
+            if (passable && pieces.costs_more(segment, best.cost)) ++*passable;
+            pieces.score_pieces(CHOPSG(segment, scoring.part_box, scoring.reference), best);
+            return;
+        }
+        const Point run = segment.end - segment.start;
+        const bool along_x = along.frame().x_is_main ? std::abs(run.x) > tie : std::abs(run.y) <= tie;
+        if (along_x) {
+            const Candidate rival = along.best_on(segment);
+            if (wins(rival, best)) best = rival;
+        } else {
+            const Candidate rival = across.best_on(transposed(segment));
+            if (wins(rival, transposed(best))) best = transposed(rival);
+        }
+    };
+    for_each_window_segment(1, [&](const Segment& segment) {
+        trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
+        score(segment);
+        trace("------------------BTRX,BTRY", best.position.x, best.position.y, best.cost, scoring.method);
+    });
+    return best;
+}
+
+/// A scoring of every kind on a grid of half units, so that lines meet the edge lines and costs tie.
+Scoring random_scoring(std::mt19937& random) {
+    const auto upto = [&](unsigned limit) { return static_cast<float>(random() % limit) / 2; };
+    Scoring scoring = scoring_for(kShortInX + static_cast<int>(random() % kLeastArea));
+    scoring.corner = std::array{kStartBottomLeft, kStartBottomRight, kStartTopLeft, kStartTopRight}[random() % 4];
+    const float left = upto(40) - 10;
+    const float bottom = upto(40) - 10;
+    scoring.reference = {left + upto(40), bottom + upto(40), left, bottom};
+    scoring.centre = scoring.reference.centre();
+    scoring.placed_weight = upto(200);
+    scoring.part_box = {upto(12) + 0.5f, upto(12) + 0.5f, -upto(6), -upto(6)};
+    scoring.part_centroid = scoring.part_box.centre();
+    scoring.part_weight = upto(20);
+    switch (random() % 4) {
+        case 0:
+            scoring.first = true;
+            scoring.reference = Box::at(CONER(scoring.corner).of(scoring.reference));
+            scoring.centre = {scoring.reference.xmin, scoring.reference.ymin};
+            scoring.placed_weight = 0;
+            scoring.empty_nest = random() % 2 == 0;
+            break;
+        case 1:
+            scoring.edges_only = random() % 2 == 0;
+            scoring.outward_only = random() % 2 == 0;
+            break;
+        default: break;
+    }
+    return scoring;
+}
+
+/// Up to three pieces on the same grid, with repeated points, gaps, single positions and arcs.
+void lay_random_window(std::mt19937& random) {
+    const auto at = [&] {
+        return Point{static_cast<float>(random() % 100) / 2 - 20, static_cast<float>(random() % 100) / 2 - 20};
+    };
+    plclis.clear();
+    const int pieces = 1 + static_cast<int>(random() % 3);
+    for (int piece = 0; piece < pieces; ++piece) {
+        const int points = 2 + static_cast<int>(random() % 12);
+        Point last = at();
+        plclis.PLPNTS.push_back(vertex_at(last));
+        for (int point = 1; point < points; ++point) {
+            switch (random() % 10) {
+                case 0: plclis.PLPNTS.push_back(vertex_at(last)); continue;
+                case 1: plclis.PLPNTS.push_back(vertex_at(last = at(), kGapVertex)); continue;
+                case 2: {
+                    const float radius = 1 + static_cast<float>(random() % 8);
+                    plclis.PLPNTS.push_back(vertex_at(last + Point{0, radius}, kClockwiseCentre));
+                    plclis.PLPNTS.push_back(vertex_at(last = last + Point{radius, radius}));
+                    continue;
+                }
+                default: plclis.PLPNTS.push_back(vertex_at(last = at()));
+            }
+        }
+        plclis.close_piece();
+    }
+    plclis.close_window(1);
+}
+
+TEST_F(Methods, PassingOverLinesOnABoundKeepsTheBestOfScoringEverySegment) {
+    std::mt19937 random(17);
+    int passable = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const Scoring scoring = random_scoring(random);
+        lay_random_window(random);
+        const Candidate old = every_segment_scored(scoring, &passable);
+        const Candidate got = best_position(scoring, 1);
+        ASSERT_EQ(bits(got.position), bits(old.position)) << round;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(got.cost), std::bit_cast<std::uint32_t>(old.cost)) << round;
+        ASSERT_EQ(bits(got.secondary), bits(old.secondary)) << round;
+    }
+    EXPECT_GT(passable, 1000);
+    EXPECT_FALSE(WARNIN.WARNFL);
+}
+
+TEST_F(Methods, TheTraceOfAWindowIsThatOfScoringEverySegment) {
+    diagno.DBGLVL = 1;
+    std::mt19937 random(29);
+    int passable = 0;
+    for (int round = 0; round < 200; ++round) {
+        Scoring scoring = random_scoring(random);
+        scoring.method = kShortAlongEdges + round % 4;
+        lay_random_window(random);
+        const std::size_t start = error_log().size();
+        every_segment_scored(scoring, &passable);
+        const std::string old = error_log().substr(start);
+        best_position(scoring, 1);
+        ASSERT_THAT(old, HasSubstr("------------------BTRX,BTRY"));
+        ASSERT_EQ(error_log().substr(start + old.size()), old) << round;
+    }
+    EXPECT_GT(passable, 50);
+    diagno.DBGLVL = 0;
+}
+
+TEST_F(Methods, ALineCostsMoreOnlyWhereNoPositionOnItCostsLess) {
+    // Off the grid and far from the origin, where the cuts and the turning points stray from the line by rounding.
+    std::mt19937 random(23);
+    const auto real = [&](float low, float high) {
+        return low + (high - low) * static_cast<float>(random() % 1000003) / 1000003;
+    };
+    int more = 0;
+    for (int round = 0; round < 5000; ++round) {
+        Scoring scoring = random_scoring(random);
+        scoring.method = kShortAlongEdges + static_cast<int>(random() % 4);
+        scoring.edges_only = false;
+        const Point shift{real(-3000, 3000), real(-3000, 3000)};
+        scoring.reference = scoring.reference.moved(shift);
+        scoring.centre = scoring.centre + shift + Point{real(-1, 1), real(-1, 1)};
+        const auto anywhere = [&] { return shift + Point{real(-40, 40), real(-40, 40)}; };
+        std::vector<Segment> lines;
+        std::vector<float> costs;  // the least on each line
+        BoxScoring pieces(scoring);
+        for (int line = 0; line < 4; ++line) {
+            const Point start = anywhere();
+            const Point end = line == 0   ? start + Point{real(-5, 5), 0}
+                              : line == 1 ? Point{start.x, real(-5, 5)}
+                                          : anywhere();
+            lines.push_back(Segment::line(start, end));
+            Candidate own;
+            pieces.score_pieces(CHOPSG(lines.back(), scoring.part_box, scoring.reference), own);
+            costs.push_back(own.cost);
+        }
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            for (std::size_t other = 0; other < lines.size(); ++other) {
+                if (!pieces.costs_more(lines[line], costs[other])) continue;
+                ASSERT_GT(costs[line], costs[other]) << round << " " << line << " " << other;
+                ++more;
+            }
+        }
+    }
+    EXPECT_GT(more, 1000);
+
+    // Far off the nest every box method knows; where it would not hold, none claims it.
+    const Segment far = Segment::line({40, 40}, {50, 44});
+    for (int method = kShortAlongEdges; method <= kLeastArea; ++method) {
+        Scoring scoring = scoring_for(method);
+        const float near = best_on(scoring, {{10, 0}, {10, 0}}).cost;
+        EXPECT_TRUE(BoxScoring(scoring).costs_more(far, near)) << method;
+        EXPECT_FALSE(
+            BoxScoring(scoring).costs_more(Segment::arc({40, 40}, {40, 45}, {45, 45}, kClockwiseCentre), near));
+        scoring.edges_only = true;
+        EXPECT_FALSE(BoxScoring(scoring).costs_more(far, near)) << method;
+    }
+    EXPECT_FALSE(BoxScoring(scoring_for(9)).costs_more(far, 0));
+}
+
+TEST_F(Methods, NoLineIsPassedOverWhereItsBoundMayNotHold) {
+    // A NaN that min or max drops, a reference box whose sides have crossed, or a part and a reference box so long
+    // that a cut strays far from its line, can make a position cost less than the bound over its line's box: such a
+    // line is always scored.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Box nest{10, 6, 0, 0};
+    const Box part{2, 1, 0, 0};
+    const Box crossed{0, 0, 10, 6};
+    const struct {
+        int method;
+        int corner;
+        Segment line;
+        Box reference;
+        Box part;
+    } cases[] = {
+        {kShortAlongEdges, kStartBottomLeft, Segment::line({50, 3}, {nan, 3}), nest, part},
+        {kLowAlongEdges, kStartBottomLeft, Segment::line({50, 3}, {nan, 3}), nest, part},
+        {kShortAlongEdges, kStartBottomLeft, Segment::line({3, 50}, {3, nan}), nest, part},
+        {kLowAlongEdges, kStartBottomLeft, Segment::line({3, 50}, {3, nan}), nest, part},
+        {kLeastDiagonal, kStartBottomLeft, Segment::line({0, 0}, {10, 6}), crossed, part},
+        {kLeastDiagonal, kStartBottomLeft, Segment::line({-5, -5}, {20, 16}), crossed, part},
+        // The lengths in x, 739371000.5 and 739371032.5, round to the same float: the cuts at 0 and 32 come in the
+        // wrong order, and the cut at 32 lies 0.01 above the line's box.
+        {kLowAlongEdges,
+         kStartTopRight,
+         Segment::line({32.3617897f, -53.4388809f}, {-0.00103620801f, -53.5459213f}),
+         {731499712, -34.8396683f, -7871288.5f, -40.9339294f},
+         {731499712, 0.963908076f, -7871320.5f, -2.56045341f}},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        Scoring scoring = scoring_for(cases[index].method);
+        scoring.corner = cases[index].corner;
+        scoring.reference = cases[index].reference;
+        scoring.centre = scoring.reference.centre();
+        scoring.part_box = cases[index].part;
+        scoring.part_centroid = scoring.part_box.centre();
+        BoxScoring pieces(scoring);
+        Candidate own;
+        pieces.score_pieces(CHOPSG(cases[index].line, scoring.part_box, scoring.reference), own);
+        ASSERT_LT(own.cost, kNoCandidateCost) << index;
+        EXPECT_FALSE(pieces.costs_more(cases[index].line, own.cost)) << index;
+    }
+}
+
+TEST_F(Methods, ALineIsWidenedForTheRoundingOfItsCutsAndTurningPoints) {
+    // On each line the best position lies a few units in the last place outside the box of its ends.
+    const struct {
+        int method;
+        int corner;
+        Box reference;
+        Box part;
+        Point centre;
+        Point part_centroid;
+        Segment line;
+    } cases[] = {
+        {kLowAlongEdges,
+         kStartBottomLeft,
+         {0.401812315f, -7.78133583f, -1.09818769f, -8.78133583f},
+         {3.5f, 0.5f, -1.5f, -0.5f},
+         {-1.01997268f, -8.08694744f},
+         {1, 0},
+         Segment::line({0.401812285f, -8.28133678f}, {2.56671023f, -26.9536991f})},
+        {kLeastDiagonal,
+         kStartTopLeft,
+         {-2.60919666f, 21.035862f, -2.60919666f, 21.035862f},
+         {4, 2.5f, 0, -1},
+         {-2.26590872f, 20.4012356f},
+         {2, 0.75f},
+         Segment::line({4.91668034f, 7.29331589f}, {-2.6091969f, 18.5358601f})},
+        {kLeastArea,
+         kStartTopLeft,
+         {-1.47163367f, 6.55971384f, -4.47163343f, -5.44028616f},
+         {2.5f, 5.5f, -0.5f, 0},
+         {-2.22810888f, 0.420679271f},
+         {1, 2.75f},
+         Segment::line({-0.971633613f, 1.05971372f}, {2.9791739f, 6.55971336f})},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        Scoring scoring = scoring_for(cases[index].method);
+        scoring.corner = cases[index].corner;
+        scoring.reference = cases[index].reference;
+        scoring.part_box = cases[index].part;
+        scoring.centre = cases[index].centre;
+        scoring.part_centroid = cases[index].part_centroid;
+        const Segment& line = cases[index].line;
+        BoxScoring pieces(scoring);
+        Candidate own;
+        pieces.score_pieces(CHOPSG(line, scoring.part_box, scoring.reference), own);
+        const Box ends = Box::at(line.start).joined(Box::at(line.end));
+        EXPECT_NE(ends.joined(Box::at(own.position)), ends) << index;
+        EXPECT_FALSE(pieces.costs_more(line, own.cost)) << index;
+    }
+
+    // Where nothing rounds, as at a single position at the origin, the bound is the cost itself.
+    const Segment origin = Segment::line({0, 0}, {0, 0});
+    for (int method = kShortAlongEdges; method <= kLeastArea; ++method) {
+        const Scoring scoring = scoring_for(method);
+        BoxScoring pieces(scoring);
+        Candidate own;
+        pieces.score_pieces(CHOPSG(origin, scoring.part_box, scoring.reference), own);
+        EXPECT_FALSE(pieces.costs_more(origin, own.cost)) << method;
+        EXPECT_TRUE(pieces.costs_more(origin, std::nextafter(own.cost, -kNoCandidateCost))) << method;
     }
 }
 

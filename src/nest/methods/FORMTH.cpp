@@ -1,6 +1,7 @@
 // Box scoring.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "nest/methods/scoring.h"
 
@@ -11,6 +12,31 @@ constexpr float kEdgeMethodWeight = 0.3f;
 constexpr float kOtherMethodWeight = 0.025f;
 
 bool is_edge_method(int method) { return method == kShortAlongEdges || method == kLowAlongEdges; }
+
+// A bound on the cost over a line holds only where no step of a cost overflows or meets a NaN, which min and max may
+// drop: for coordinates of no more than this.
+constexpr float kLargest = 1.0e15f;
+
+// Where the part and the reference box are about as long, their lengths and the flush positions may round to
+// opposite orders, and CHOPSG then extends a piece past its cut by up to a unit in the last place of those lengths,
+// over a piece that may be as short as the tolerance; that multiplies the rounding of the cut's other coordinate. For
+// boxes of no more than this many tolerances the product stays far within the widening of a line's box.
+constexpr float kLongest = 1.0e7f;
+
+bool is_moderate(Point point) { return std::abs(point.x) <= kLargest && std::abs(point.y) <= kLargest; }
+
+bool is_moderate(const Box& box) {
+    return is_moderate(Point{box.xmax, box.ymax}) && is_moderate(Point{box.xmin, box.ymin}) &&
+           std::max(std::abs(box.length()), std::abs(box.width())) <= kLongest * const_.TOL;
+}
+
+/// Whether the bound on the cost over a line holds for the box scoring of this window. The extents of the used box
+/// can only be bounded from below where the reference box has not crossed sides.
+bool can_bound(const Scoring& scoring) {
+    const Box& reference = scoring.reference;
+    return is_moderate(reference) && reference.xmin <= reference.xmax && reference.ymin <= reference.ymax &&
+           is_moderate(scoring.part_box) && is_moderate(scoring.part_centroid) && is_moderate(scoring.centre);
+}
 
 float norm(Point vector) { return std::sqrt(vector.x * vector.x + vector.y * vector.y); }
 Point extents(const Box& box) { return {box.length(), box.width()}; }
@@ -41,7 +67,8 @@ BoxScoring::BoxScoring(const Scoring& scoring)
       scale_(part_.x + diagonal_ + part_.y),
       nearly_(is_edge_method(scoring.method) ? kEdgeMethodWeight : kOtherMethodWeight),
       in_x_(lines_in_x(scoring.part_box, scoring.reference, CONER(scoring.corner).right)),
-      in_y_(lines_in_x(transposed(scoring.part_box), transposed(scoring.reference), CONER(scoring.corner).top)) {}
+      in_y_(lines_in_x(transposed(scoring.part_box), transposed(scoring.reference), CONER(scoring.corner).top)),
+      bounded_(cost_ != Cost::EdgesOnly && ends_ != Ends::UnknownMethod && can_bound(scoring)) {}
 
 BoxScoring::EdgeFit BoxScoring::fit(const EdgeLines& lines, float x) const {
     const float still_to_go = (lines.from_right ? x - lines.beyond : lines.beyond - x) / lines.size;
@@ -78,29 +105,34 @@ float BoxScoring::edge_only_cost(Point position) const {
     return cost;
 }
 
-/// Methods 3 and 4: growth, then the distance from the edge lines, then the distance from the other parts.
 float BoxScoring::edge_method_cost(Point position) const {
-    const EdgeFit in_x = fit(in_x_, position.x);
-    const EdgeFit in_y = fit(in_y_, position.y);
+    return edge_method_cost(growth_at(position), {fit(in_x_, position.x).distance, fit(in_y_, position.y).distance},
+                            centroid_distance(position));
+}
+
+/// Methods 3 and 4: growth, then the distance from the edge lines, then the distance from the other parts.
+float BoxScoring::edge_method_cost(Point growth, Point edge_distance, float centroid_distance) const {
     Point part = part_;
-    Point growth = growth_at(position);
-    Point off_edge{std::min(2 * part.x, in_x.distance) / part.x, std::min(2 * part.y, in_y.distance) / part.y};
+    Point off_edge{std::min(2 * part.x, edge_distance.x) / part.x, std::min(2 * part.y, edge_distance.y) / part.y};
     if (scoring_.method == kLowAlongEdges) {
         part = transposed(part);
         growth = transposed(growth);
         off_edge = transposed(off_edge);
     }
     const float cost = growth.x / part.x + 0.4f * growth.y / part.y + 0.3f * off_edge.y + 0.15f * off_edge.x;
-    return (cost + 0.1f * std::min(2 * scale_, centroid_distance(position)) / scale_) * part.x;
+    return (cost + 0.1f * std::min(2 * scale_, centroid_distance) / scale_) * part.x;
+}
+
+float BoxScoring::size_method_cost(Point position) const {
+    return size_method_cost(used_extents(position), centroid_distance(position));
 }
 
 /// Methods 5 and 6: the growth of the diagonal or the root of that of the area, and a pull towards the other parts.
-float BoxScoring::size_method_cost(Point position) const {
-    const Point used = used_extents(position);
+float BoxScoring::size_method_cost(Point used, float centroid_distance) const {
     const float growth = scoring_.method == kLeastDiagonal
                              ? norm(used) - diagonal_
                              : std::sqrt(std::max(used.x * used.y - reference_area_, 0.0f));
-    return growth + kOtherMethodWeight * (centroid_distance(position) - diagonal_ / 2);
+    return growth + kOtherMethodWeight * (centroid_distance - diagonal_ / 2);
 }
 
 /// The point inside the piece at which the measure of method 5 or 6 turns.
@@ -163,6 +195,58 @@ void BoxScoring::score_pieces(const Chain& chain, Candidate& best) {
         take(on_piece(chain.points[index], at_start, end, at_end));
         at_start = at_end;
     }
+}
+
+namespace {
+
+/// The values that a coordinate takes along a line, widened for rounding.
+struct Span {
+    float least;
+    float most;
+};
+
+// The cuts and the turning points are worked out from the line's ends and may stray from its box by a few units in
+// the last place of its coordinates, or near 0 by a few of the least float; a span is widened by far more than that.
+Span span_of(float one, float other) {
+    constexpr float kStray = 1.0e-4f;
+    const float stray = kStray * std::max(std::abs(one), std::abs(other)) + std::numeric_limits<float>::min();
+    return {std::min(one, other) - stray, std::max(one, other) + stray};
+}
+
+/// The least magnitude of a value that lies between `low` and `high`.
+float least_magnitude(float low, float high) { return std::max(std::max(low, -high), 0.0f); }
+
+/// The least distance from an edge line, flush or beyond, of a position in the span. Marked inline: the optimiser
+/// otherwise keeps it out of line in `costs_more`, which measured 0.7 % more instructions on a large job.
+inline float least_off_edge(const EdgeLines& lines, const Span& span) {
+    return std::min(least_magnitude(lines.flush - span.most, lines.flush - span.least),
+                    least_magnitude(lines.beyond - span.most, lines.beyond - span.least));
+}
+
+}  // namespace
+
+// Every step from a position to its cost (sums, differences, products of values that are not negative, quotients by
+// positive ones, min, max, abs and sqrt) is monotone in floats too, so the same steps taken from the least values
+// over the line's spans give a cost that no position within them goes below, bit for bit.
+bool BoxScoring::costs_more(const Segment& line, float cost) const {
+    if (!bounded_ || line.is_arc() || !is_moderate(line.start) || !is_moderate(line.end)) return false;
+    const Span in_x = span_of(line.start.x, line.end.x);
+    const Span in_y = span_of(line.start.y, line.end.y);
+
+    // The extents of the used box, in the steps of Box::joined, of the reference box and of what the part covers at
+    // every position in the spans.
+    const Box& reference = scoring_.reference;
+    const Box& part = scoring_.part_box;
+    const Point least_used{
+        std::max(reference.xmax, part.xmax + in_x.least) - std::min(reference.xmin, part.xmin + in_x.most),
+        std::max(reference.ymax, part.ymax + in_y.least) - std::min(reference.ymin, part.ymin + in_y.most)};
+    const float centroid_distance = norm({least_magnitude(in_x.least + scoring_.part_centroid.x - scoring_.centre.x,
+                                                          in_x.most + scoring_.part_centroid.x - scoring_.centre.x),
+                                          least_magnitude(in_y.least + scoring_.part_centroid.y - scoring_.centre.y,
+                                                          in_y.most + scoring_.part_centroid.y - scoring_.centre.y)});
+    if (cost_ == Cost::SizeMethod) return size_method_cost(least_used, centroid_distance) > cost;
+    return edge_method_cost(least_used - reference_, {least_off_edge(in_x_, in_x), least_off_edge(in_y_, in_y)},
+                            centroid_distance) > cost;
 }
 
 Candidate FORMTH(const Scoring& scoring, Point start, Point end) { return BoxScoring(scoring).best_on(start, end); }

@@ -69,7 +69,7 @@ void score_by_length(LengthScoring& along, LengthScoring& across, const Segment&
 }
 
 void score_by_box(const Scoring& scoring, BoxScoring& pieces, const Segment& segment, Candidate& best) {
-    if (segment.is_arc()) return;
+    if (segment.is_arc() || pieces.costs_more(segment, best.cost)) return;
     pieces.score_pieces(CHOPSG(segment, scoring.part_box, scoring.reference), best);
 }
 

@@ -188,6 +188,11 @@ public:
     /// Replaces `best` when a position on a piece of the chain costs less, the first of equal ones staying.
     void score_pieces(const Chain& chain, Candidate& best);
 
+    /// Whether every position on the line, and on the pieces that it is cut into, costs more than `cost`; false
+    /// where that is not known. The float cost of a position is monotone in the used box's extents, the distances
+    /// from the edge lines and from the centroid, so those least over the line's box give a bound on it.
+    bool costs_more(const Segment& line, float cost) const;
+
 private:
     struct EdgeFit {
         float distance;  ///< to the nearer line; the far one counts only once the part has nearly passed it
@@ -200,7 +205,9 @@ private:
     float centroid_distance(Point position) const;
     float edge_only_cost(Point position) const;
     float edge_method_cost(Point position) const;
+    float edge_method_cost(Point growth, Point edge_distance, float centroid_distance) const;
     float size_method_cost(Point position) const;
+    float size_method_cost(Point used, float centroid_distance) const;
     std::optional<Point> turning_point(Point start, Point end) const;
     float cost_at(Point position) const {
         switch (cost_) {
@@ -229,6 +236,7 @@ private:
     float nearly_;
     EdgeLines in_x_;
     EdgeLines in_y_;
+    bool bounded_;  ///< a line's cost can be bounded from its box
     SharedEnds<float> shared_;
 };
 
