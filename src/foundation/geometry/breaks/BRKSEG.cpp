@@ -267,10 +267,10 @@ template <class Lanes>
         const EndSides ends(tail, head, Pair{start.x, end.x}, Pair{start.y, end.y});
         doubtful |= ends.doubts != 0;
         if ((ends.lefts == 1U || ends.lefts == 2U) && !doubtful) {
-            // The sides of the firm corners once more, to the bit as they were tested.
-            bool proven_before = false;
-            const double tail_side = Crossings::side_along(start, along, tail, proven_before);
-            const double head_side = Crossings::side_along(start, along, head, proven_before);
+            // The sides of the firm corners once more, to the bit as they were tested; their doubt is taken in already.
+            bool unheeded = false;
+            const double tail_side = Crossings::side_along(start, along, tail, unheeded);
+            const double head_side = Crossings::side_along(start, along, head, unheeded);
             record_crossing(loose, segment, firm, other, ends.sides[0], ends.sides[1],
                             tail_side / (tail_side - head_side), crossings);
         }
@@ -349,6 +349,7 @@ void break_at_self_crossings_plain(const Chains& chain, Crossings& crossings) {
 }
 
 #if KORVANE_WIDE_FORM
+// Flattened, so that the tests of the wide lanes, which only a routine built wide can take in line, are taken in line.
 KORVANE_WIDE_TARGET [[gnu::flatten]] void break_at_crossings_wide(const Chains& loose, const Chains& firm,
                                                                   Crossings& crossings) {
     search_crossings<Quad>(loose, firm, crossings);
