@@ -241,6 +241,7 @@ TEST(Breaks, ASegmentFindsTheSameCrossingsAndDoubtsAsThePlainSearch) {
          {2, 2 + hair},
          {0, 2}},                                                                 // more teeth than a group
         {{0, 0}, {4, 0}, {4, std::numeric_limits<double>::quiet_NaN()}, {0, 4}},  // a height that is no number
+        {{0, 0}, {4, 0}, {std::numeric_limits<double>::infinity(), 2}, {4, 4}, {-0.0, 4}},  // one infinitely far
         // Across y = 1 and back, with corners on it: a crossing and a doubt next to each other, either first, at
         // either place in a pair of corners tested together.
         {{0, 0}, {0.5, 2}, {1, 1}, {1.5, 0}, {2, 2}, {2.5, 0}, {3, 1}, {3.5, 2}, {4, 1}, {4, 3}, {2, 3}, {0, 3}},
@@ -364,7 +365,7 @@ std::vector<Vector> snapped_corners(oracle::Random& random, int count, double sn
 // Chains whose last runs have every length, with corners that lie exactly on the other's lines: a sign in doubt at any
 // place in a stretch of firm corners, before, among or after its changes of side, and stretches that a chain searched
 // against itself starts or ends within. Each form of both searches, and the search along one segment over ranges of
-// every length, against the plain copies that test one corner after the other.
+// every length, the empty one too, against the plain copies that test one corner after the other.
 TEST(Breaks, StretchesOfEveryLengthFindTheSameCrossingsAndDoubtsAsThePlainSearches) {
     oracle::Random random(41);
     for (int round = 0; round < 240; ++round) {
@@ -396,7 +397,7 @@ TEST(Breaks, StretchesOfEveryLengthFindTheSameCrossingsAndDoubtsAsThePlainSearch
         const int last = firm.chains.back().last;
         for (int segment = 0; segment < loose.chains.back().last; segment += 3) {
             for (const int first : {0, 1, 5}) {
-                for (int end = first + 1; end <= std::min(last, first + 16); ++end) {
+                for (int end = first; end <= std::min(last, first + 16); ++end) {
                     SCOPED_TRACE(testing::Message() << "segment " << segment << " of " << first << " to " << end);
                     Crossings segment_wanted;
                     segment_wanted.reset(1e-3);

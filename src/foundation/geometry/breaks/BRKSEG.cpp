@@ -278,10 +278,16 @@ template <class Lanes>
     doubtful |= doubts != 0;
 }
 
-/// `BRKSEG` for the segments `first` to `last` - 1 of `firm`, a stretch of `kMostCorners` - 1 at a time.
+/// `BRKSEG` for the segments `first` to `last` - 1 of `firm`, a stretch of `kMostCorners` - 1 at a time. Corner
+/// `first` is tested even where there are no segments, and so a doubt of its side noted.
 template <class Lanes>
 [[gnu::always_inline]] inline void break_segment(const Chains& loose, int segment, const Chains& firm, int first,
                                                  int last, bool& doubtful, Crossings& crossings) {
+    if (first >= last) {
+        const Vector tested = firm.corners[first].probe;
+        Crossings::side_of(loose.corners[segment].probe, loose.corners[segment + 1].probe, tested, doubtful);
+        return;
+    }
     for (int from = first; from < last; from += kMostCorners - 1) {
         const int to = std::min(from + kMostCorners - 1, last);
         const FirmStretch<Lanes> stretch(firm.corners.data(), from, to);
