@@ -241,6 +241,7 @@ TEST(Breaks, ASegmentFindsTheSameCrossingsAndDoubtsAsThePlainSearch) {
          {2, 2 + hair},
          {0, 2}},                                                                 // more teeth than a group
         {{0, 0}, {4, 0}, {4, std::numeric_limits<double>::quiet_NaN()}, {0, 4}},  // a height that is no number
+        {{0, 0}, {4, 0}, {std::numeric_limits<double>::infinity(), 2}, {4, 4}, {-0.0, 4}},  // one infinitely far
         // Across y = 1 and back, with corners on it: a crossing and a doubt next to each other, either first, at
         // either place in a pair of corners tested together.
         {{0, 0}, {0.5, 2}, {1, 1}, {1.5, 0}, {2, 2}, {2.5, 0}, {3, 1}, {3.5, 2}, {4, 1}, {4, 3}, {2, 3}, {0, 3}},
@@ -346,6 +347,67 @@ TEST(Breaks, AChainCrossesItselfAsEverySegmentSearchedOneByOne) {
             got.reset(1e-3);
             form.cross_self(chain, got);
             expect_same(got, wanted);
+        }
+    }
+}
+
+/// Corners anywhere in a square of side 8, each on a grid of 2 with the chance `snapped`, so that corners of one chain
+/// lie now and then exactly on the sides, the lines and the corners of another.
+std::vector<Vector> snapped_corners(oracle::Random& random, int count, double snapped) {
+    std::vector<Vector> corners(static_cast<std::size_t>(count));
+    for (Vector& corner : corners) {
+        corner = random.chance(snapped) ? Vector{2.0 * random.integer(0, 4), 2.0 * random.integer(0, 4)}
+                                        : Vector{random.real(0, 8), random.real(0, 8)};
+    }
+    return corners;
+}
+
+// Chains whose last runs have every length, with corners that lie exactly on the other's lines: a sign in doubt at any
+// place in a stretch of firm corners, before, among or after its changes of side, and stretches that a chain searched
+// against itself starts or ends within. Each form of both searches, and the search along one segment over ranges of
+// every length, the empty one too, against the plain copies that test one corner after the other.
+TEST(Breaks, StretchesOfEveryLengthFindTheSameCrossingsAndDoubtsAsThePlainSearches) {
+    oracle::Random random(41);
+    for (int round = 0; round < 240; ++round) {
+        const double snapped = 0.15 * (round % 3);
+        const bool doubtful_before = round % 7 == 6;
+        Chains loose = chain_of(snapped_corners(random, random.integer(2, 14), snapped));
+        for (const Vector corner : snapped_corners(random, random.integer(2, 9), snapped)) {
+            loose.corners.push_back({corner, corner});
+        }
+        loose.close_chain();
+        const Chains firm = chain_of(snapped_corners(random, 2 + round % 21, snapped));
+        SCOPED_TRACE(round);
+        expect_same_searches(loose, firm, doubtful_before);
+        expect_same_searches(firm, loose, doubtful_before);
+
+        Crossings wanted;
+        wanted.reset(1e-3);
+        wanted.doubtful = doubtful_before;
+        plain_break_at_self_crossings(firm, wanted);
+        for (const SearchForm& form : search_forms()) {
+            SCOPED_TRACE(form.name);
+            Crossings got;
+            got.reset(1e-3);
+            got.doubtful = doubtful_before;
+            form.cross_self(firm, got);
+            expect_same(got, wanted);
+        }
+
+        const int last = firm.chains.back().last;
+        for (int segment = 0; segment < loose.chains.back().last; segment += 3) {
+            for (const int first : {0, 1, 5}) {
+                for (int end = first; end <= std::min(last, first + 16); ++end) {
+                    SCOPED_TRACE(testing::Message() << "segment " << segment << " of " << first << " to " << end);
+                    Crossings segment_wanted;
+                    segment_wanted.reset(1e-3);
+                    plain_BRKSEG(loose, segment, firm, first, end, segment_wanted);
+                    Crossings got;
+                    got.reset(1e-3);
+                    BRKSEG(loose, segment, firm, first, end, got);
+                    expect_same(got, segment_wanted);
+                }
+            }
         }
     }
 }

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "foundation/geometry/breaks/breaks.h"
 #include "foundation/geometry/breaks/pairs.h"
 #include "platform/wide.h"
@@ -82,87 +87,211 @@ namespace {
         meeting_point(ends_of(firm, other), ends_of(loose, segment), firm_fraction, crossings.tolerance).rounded());
 }
 
-/// The side tests of two corners at once against one line, as `Crossings::side_along` makes them.
-struct PairedSides {
-    Pair start_x;
-    Pair start_y;
-    Pair along_x;
-    Pair along_y;
+#if KORVANE_WIDE_FORM
+// Four doubles in one register of the wide form: the same value of four corners.
+typedef double Quad __attribute__((vector_size(32)));            // NOLINT(modernize-use-using)
+typedef std::int64_t QuadMask __attribute__((vector_size(32)));  // NOLINT(modernize-use-using)
 
-    PairedSides(Vector start, Vector along)
-        : start_x{start.x, start.x}, start_y{start.y, start.y}, along_x{along.x, along.x}, along_y{along.y, along.y} {}
+/// Bit i where lane i's test holds.
+KORVANE_WIDE_TARGET inline unsigned lane_bits(const QuadMask& mask) {
+    return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<Quad>(mask)));
+}
+#endif
+
+using korvane::lane_bits;
+
+/// The type of the results of comparing lanes.
+template <class Lanes>
+struct LaneMask;
+template <>
+struct LaneMask<Pair> {
+    using Type = PairMask;
+};
+#if KORVANE_WIDE_FORM
+template <>
+struct LaneMask<Quad> {
+    using Type = QuadMask;
+};
+#endif
+
+/// The most corners of a stretch of firm corners whose sides are tested together: those of a full run, and one more,
+/// so that the lanes of either form fill it.
+constexpr int kMostCorners = kSegmentsPerRun + 2;
+
+/// `lanes` with `value` in every lane. (Lanes of the wide form are never passed or returned by value: outside the
+/// routines built wide, that would not be done in their registers.)
+template <class Lanes>
+[[gnu::always_inline]] inline void splat(double value, Lanes& lanes) {
+    for (std::size_t lane = 0; lane < sizeof(Lanes) / sizeof(double); ++lane) lanes[lane] = value;
+}
+
+/// Clears the sign of each lane, as `magnitude` does.
+template <class Lanes>
+[[gnu::always_inline]] inline void drop_sign(Lanes& value) {
+    using Mask = typename LaneMask<Lanes>::Type;
+    Mask magnitude;
+    for (std::size_t lane = 0; lane < sizeof(Lanes) / sizeof(double); ++lane) magnitude[lane] = 0x7FFF'FFFF'FFFF'FFFF;
+    value = reinterpret_cast<Lanes>(reinterpret_cast<Mask>(value) & magnitude);
+}
+
+/// The side tests of the points of a lane against one line, as `Crossings::side_along` makes them.
+template <class Lanes>
+struct LaneSides {
+    Lanes start_x;
+    Lanes start_y;
+    Lanes along_x;
+    Lanes along_y;
+
+    [[gnu::always_inline]] LaneSides(Vector start, Vector along) {
+        splat(start.x, start_x);
+        splat(start.y, start_y);
+        splat(along.x, along_x);
+        splat(along.y, along_y);
+    }
 
     struct Sides {
-        Pair sides;
-        unsigned lefts;   ///< a bit for each corner left of the line
-        unsigned doubts;  ///< a bit for each corner whose side is in doubt
+        unsigned lefts;   ///< a bit for each point left of the line
+        unsigned doubts;  ///< a bit for each point whose side is in doubt
     };
 
-    /// The sides of the corner at `corner` and of the one after it.
-    Sides test(const Corner* corner) const {
-        constexpr double kRoundingBound = 4e-16;
-        constexpr Pair kBound = {kRoundingBound, kRoundingBound};
-        const Pair first = pair_of(corner[0].probe);
-        const Pair second = pair_of(corner[1].probe);
-        const Pair x = __builtin_shufflevector(first, second, 0, 2);
-        const Pair y = __builtin_shufflevector(first, second, 1, 3);
-        const Pair left = along_x * (y - start_y);
-        const Pair right = along_y * (x - start_x);
-        const Pair side = left - right;
-        const PairMask proven = magnitude(side) > kBound * (magnitude(left) + magnitude(right));
-        return {side, lane_bits(side > Pair{0, 0}), lane_bits(proven) ^ 3U};
+    /// The sides of the points whose x are `x` and whose y are `y`.
+    [[gnu::always_inline]] Sides test(const Lanes& x, const Lanes& y) const {
+        constexpr unsigned kAll = (1U << sizeof(Lanes) / sizeof(double)) - 1;
+        Lanes bound;
+        splat(4e-16, bound);  // of rounding, relative to the products
+        Lanes left = along_x * (y - start_y);
+        Lanes right = along_y * (x - start_x);
+        const Lanes side = left - right;
+        const typename LaneMask<Lanes>::Type lefts = side > Lanes{};
+        Lanes size = side;
+        drop_sign(size);
+        drop_sign(left);
+        drop_sign(right);
+        const typename LaneMask<Lanes>::Type proven = size > bound * (left + right);
+        return {lane_bits(lefts), lane_bits(proven) ^ kAll};
     }
 };
 
-/// `BRKSEG` with the doubt flag held by the caller, so that a search over many segments keeps it in a register. The
-/// firm corners are tested two at a time; where neither changes side nor is in doubt, neither segment can cross.
-/// Otherwise each takes in its doubt in turn, so that a crossing is recorded or not as by a test of each corner alone.
-[[gnu::always_inline]] inline void break_segment(const Chains& loose, int segment, const Chains& firm, int first,
-                                                 int last, bool& doubtful, Crossings& crossings) {
+/// The side tests of the two ends of a loose segment against the line of a firm one.
+struct EndSides {
+    Pair sides;
+    unsigned lefts;   ///< a bit for each end left of the line
+    unsigned doubts;  ///< a bit for each end whose side is in doubt
+
+    EndSides(Vector tail, Vector head, Pair ends_x, Pair ends_y) {
+        constexpr double kRoundingBound = 4e-16;
+        constexpr Pair kBound = {kRoundingBound, kRoundingBound};
+        const Vector along = head - tail;
+        const Pair left = Pair{along.x, along.x} * (ends_y - Pair{tail.y, tail.y});
+        const Pair right = Pair{along.y, along.y} * (ends_x - Pair{tail.x, tail.x});
+        sides = left - right;
+        lefts = lane_bits(sides > Pair{0, 0});
+        doubts = lane_bits(magnitude(sides) > kBound * (magnitude(left) + magnitude(right))) ^ 3U;
+    }
+};
+
+/// The corners `first` to `last` of a chain, two to `kMostCorners` of them, with the x and the y of their probes laid
+/// out in lanes; the lanes past the last corner hold the last corner again.
+template <class Lanes>
+struct FirmStretch {
+    static constexpr int kWidth = sizeof(Lanes) / sizeof(double);
+    static constexpr int kGroups = kMostCorners / kWidth;
+
+    int first;
+    std::array<Lanes, kGroups> x;
+    std::array<Lanes, kGroups> y;
+
+    [[gnu::always_inline]] FirmStretch(const Corner* corners, int first_corner, int last_corner) : first(first_corner) {
+        // A full run, as all but the last of a chain are, is laid out from corners at known places.
+        const int last = last_corner - first_corner;
+        if (last == kSegmentsPerRun) {
+            lay_out(&corners[first_corner], kSegmentsPerRun);
+        } else {
+            lay_out(&corners[first_corner], last);
+        }
+    }
+
+    [[gnu::always_inline]] void lay_out(const Corner* corners, int last) {
+        const auto probe = [&](int lane) { return pair_of(corners[std::min(lane, last)].probe); };
+        for (int group = 0; group < kGroups; ++group) {
+            const int lane = group * kWidth;
+            if constexpr (kWidth == 2) {
+                const Pair one = probe(lane);
+                const Pair two = probe(lane + 1);
+                x[group] = __builtin_shufflevector(one, two, 0, 2);
+                y[group] = __builtin_shufflevector(one, two, 1, 3);
+            } else {
+                const Lanes one_three = __builtin_shufflevector(probe(lane), probe(lane + 2), 0, 1, 2, 3);
+                const Lanes two_four = __builtin_shufflevector(probe(lane + 1), probe(lane + 3), 0, 1, 2, 3);
+                x[group] = __builtin_shufflevector(one_three, two_four, 0, 4, 2, 6);
+                y[group] = __builtin_shufflevector(one_three, two_four, 1, 5, 3, 7);
+            }
+        }
+    }
+};
+
+/// The bits of the corners `from` to `to` of a stretch, and those of the segments between them.
+constexpr unsigned corner_bits(int from, int to) { return ((2U << to) - 1) & ~((1U << from) - 1); }
+constexpr unsigned segment_bits(int from, int to) { return ((1U << to) - 1) & ~((1U << from) - 1); }
+
+/// `BRKSEG` for the corners `from` to `to` of a stretch, with the doubt flag held by the caller, so that a search over
+/// many segments keeps it in a register. The sides of all the firm corners are tested at once; a firm segment can cross
+/// only where its corners lie on either side of the line. No crossing is recorded once a sign is in doubt, so only the
+/// changes of side before the first corner in doubt are looked at, in order, as tests of one corner after the other
+/// would come upon them.
+template <class Lanes>
+[[gnu::always_inline]] inline void break_segment(const Chains& loose, int segment, const Chains& firm,
+                                                 const FirmStretch<Lanes>& stretch, int from, int to, bool& doubtful,
+                                                 Crossings& crossings) {
+    constexpr int kWidth = FirmStretch<Lanes>::kWidth;
     const Vector start = loose.corners[segment].probe;
     const Vector end = loose.corners[segment + 1].probe;
     const Vector along = end - start;
+    const LaneSides<Lanes> line(start, along);
+    unsigned lefts = 0;
+    unsigned doubts = 0;
+    for (int group = 0; group < FirmStretch<Lanes>::kGroups; ++group) {
+        const typename LaneSides<Lanes>::Sides sides = line.test(stretch.x[group], stretch.y[group]);
+        lefts |= sides.lefts << (group * kWidth);
+        doubts |= sides.doubts << (group * kWidth);
+    }
+    doubts &= corner_bits(from, to);
+    const unsigned changes = (lefts ^ (lefts >> 1)) & segment_bits(from, to);
+    // The changes of side between corners before the first in doubt.
+    const unsigned before_doubt = ((doubts & (0U - doubts)) - 1) >> 1;
     const Corner* const corners = firm.corners.data();
-    double tail_side = Crossings::side_along(start, along, corners[first].probe, doubtful);
-    bool tail_left = tail_side > 0;
-    // The segment that starts at `other` goes from the side `tail_side` to `head_side` of the line.
-    const auto cross_at = [&](int other, double head_side) {
+    for (unsigned pending = changes & before_doubt; pending != 0 && !doubtful; pending &= pending - 1) {
+        const int other = stretch.first + std::countr_zero(pending);
         const Vector tail = corners[other].probe;
         const Vector head = corners[other + 1].probe;
-        const double start_side = Crossings::side_of(tail, head, start, doubtful);
-        const double end_side = Crossings::side_of(tail, head, end, doubtful);
-        if ((start_side > 0) != (end_side > 0) && !doubtful) {
-            record_crossing(loose, segment, firm, other, start_side, end_side, tail_side / (tail_side - head_side),
-                            crossings);
+        const EndSides ends(tail, head, Pair{start.x, end.x}, Pair{start.y, end.y});
+        doubtful |= ends.doubts != 0;
+        if ((ends.lefts == 1U || ends.lefts == 2U) && !doubtful) {
+            // The sides of the firm corners once more, to the bit as they were tested; their doubt is taken in already.
+            bool unheeded = false;
+            const double tail_side = Crossings::side_along(start, along, tail, unheeded);
+            const double head_side = Crossings::side_along(start, along, head, unheeded);
+            record_crossing(loose, segment, firm, other, ends.sides[0], ends.sides[1],
+                            tail_side / (tail_side - head_side), crossings);
         }
-    };
-    const PairedSides paired(start, along);
-    // The lefts of two corners on the side of the tail, and the sides of the last two tested, the tail's second.
-    unsigned tail_lefts = tail_left ? 3U : 0U;
-    Pair tail_sides = {tail_side, tail_side};
-    int other = first;
-    for (; other + 2 <= last; other += 2) {
-        const PairedSides::Sides heads = paired.test(&corners[other + 1]);
-        if (heads.doubts == 0 && heads.lefts == tail_lefts) [[likely]] {
-            tail_sides = heads.sides;
-            continue;
-        }
-        tail_side = tail_sides[1];
-        for (int index = 0; index < 2; ++index) {
-            const double head_side = heads.sides[index];
-            const bool head_left = (heads.lefts >> index & 1U) != 0;
-            doubtful |= (heads.doubts >> index & 1U) != 0;
-            if (head_left != tail_left) cross_at(other + index, head_side);
-            tail_side = head_side;
-            tail_left = head_left;
-        }
-        tail_lefts = tail_left ? 3U : 0U;
-        tail_sides = heads.sides;
     }
-    if (other < last) {
-        tail_side = tail_sides[1];
-        const double head_side = Crossings::side_along(start, along, corners[other + 1].probe, doubtful);
-        if ((head_side > 0) != tail_left) cross_at(other, head_side);
+    doubtful |= doubts != 0;
+}
+
+/// `BRKSEG` for the segments `first` to `last` - 1 of `firm`, a stretch of `kMostCorners` - 1 at a time. Corner
+/// `first` is tested even where there are no segments, and so a doubt of its side noted.
+template <class Lanes>
+[[gnu::always_inline]] inline void break_segment(const Chains& loose, int segment, const Chains& firm, int first,
+                                                 int last, bool& doubtful, Crossings& crossings) {
+    if (first >= last) {
+        const Vector tested = firm.corners[first].probe;
+        Crossings::side_of(loose.corners[segment].probe, loose.corners[segment + 1].probe, tested, doubtful);
+        return;
+    }
+    for (int from = first; from < last; from += kMostCorners - 1) {
+        const int to = std::min(from + kMostCorners - 1, last);
+        const FirmStretch<Lanes> stretch(firm.corners.data(), from, to);
+        break_segment(loose, segment, firm, stretch, 0, to - from, doubtful, crossings);
     }
 }
 
@@ -170,7 +299,7 @@ struct PairedSides {
 
 void BRKSEG(const Chains& loose, int segment, const Chains& firm, int first, int last, Crossings& crossings) {
     bool doubtful = crossings.doubtful;
-    break_segment(loose, segment, firm, first, last, doubtful, crossings);
+    break_segment<Pair>(loose, segment, firm, first, last, doubtful, crossings);
     crossings.doubtful = doubtful;
 }
 
@@ -178,30 +307,33 @@ namespace {
 
 /// The search of `break_at_crossings`, built once plain and once wide: each form its own, down to the visit of a pair
 /// of runs.
-template <bool kWide>
+template <class Lanes>
 [[gnu::always_inline]] inline void search_crossings(const Chains& loose, const Chains& firm, Crossings& crossings) {
     bool doubtful = crossings.doubtful;
     for_each_meeting(loose.runs, firm.runs, false, [&](const CornerRun& own, const CornerRun& other) {
+        const FirmStretch<Lanes> stretch(firm.corners.data(), other.first, other.last);
         for (int segment = own.first; segment < own.last; ++segment) {
             if (!segment_meets(loose, segment, other.bounds)) continue;
-            break_segment(loose, segment, firm, other.first, other.last, doubtful, crossings);
+            break_segment(loose, segment, firm, stretch, 0, other.last - other.first, doubtful, crossings);
         }
     });
     crossings.doubtful = doubtful;
 }
 
 /// The search of `break_at_self_crossings`, built once plain and once wide.
-template <bool kWide>
+template <class Lanes>
 [[gnu::always_inline]] inline void search_self_crossings(const Chains& chain, Crossings& crossings) {
     const int closing_segment = chain.chains.front().last - 1;
     bool doubtful = crossings.doubtful;
     for_each_meeting(chain.runs, chain.runs, true, [&](const CornerRun& own, const CornerRun& other) {
+        const FirmStretch<Lanes> stretch(chain.corners.data(), other.first, other.last);
         for (int segment = own.first; segment < own.last; ++segment) {
             // Neighbours share a corner and cannot cross.
             const int first = std::max(other.first, segment + 2);
             const int last = segment == 0 ? std::min(other.last, closing_segment) : other.last;
             if (first < last && segment_meets(chain, segment, other.bounds)) {
-                break_segment(chain, segment, chain, first, last, doubtful, crossings);
+                break_segment(chain, segment, chain, stretch, first - other.first, last - other.first, doubtful,
+                              crossings);
             }
         }
     });
@@ -213,22 +345,24 @@ template <bool kWide>
 // The wide forms make the same tests on the same values; what a crossing records is worked out by `record_crossing`,
 // which is built plain alone.
 void break_at_crossings_plain(const Chains& loose, const Chains& firm, Crossings& crossings) {
-    search_crossings<false>(loose, firm, crossings);
+    search_crossings<Pair>(loose, firm, crossings);
 }
 
 void break_at_self_crossings_plain(const Chains& chain, Crossings& crossings) {
-    search_self_crossings<false>(chain, crossings);
+    search_self_crossings<Pair>(chain, crossings);
     crossings.firm.insert(crossings.firm.end(), crossings.loose.begin(), crossings.loose.end());
     crossings.loose.clear();
 }
 
 #if KORVANE_WIDE_FORM
-KORVANE_WIDE_TARGET void break_at_crossings_wide(const Chains& loose, const Chains& firm, Crossings& crossings) {
-    search_crossings<true>(loose, firm, crossings);
+// Flattened, so that the tests of the wide lanes, which only a routine built wide can take in line, are taken in line.
+KORVANE_WIDE_TARGET [[gnu::flatten]] void break_at_crossings_wide(const Chains& loose, const Chains& firm,
+                                                                  Crossings& crossings) {
+    search_crossings<Quad>(loose, firm, crossings);
 }
 
-KORVANE_WIDE_TARGET void break_at_self_crossings_wide(const Chains& chain, Crossings& crossings) {
-    search_self_crossings<true>(chain, crossings);
+KORVANE_WIDE_TARGET [[gnu::flatten]] void break_at_self_crossings_wide(const Chains& chain, Crossings& crossings) {
+    search_self_crossings<Quad>(chain, crossings);
     crossings.firm.insert(crossings.firm.end(), crossings.loose.begin(), crossings.loose.end());
     crossings.loose.clear();
 }

@@ -55,6 +55,9 @@ struct CornerRun {
     Bounds bounds;
 };
 
+/// The segments of a run, but for the last of a chain, which may have fewer.
+constexpr int kSegmentsPerRun = 6;
+
 /// The lowest and highest probe of a stretch of a chain: all that the winding number asks of it.
 struct Heights {
     double low;  ///< not a number where the height of a probe is not

@@ -10,7 +10,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kSegmentsPerRun = 6;
 constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 
 /// Bounds held as two pairs, and taken in as `Bounds::take` takes them, to the sign of a zero and past a probe that is
