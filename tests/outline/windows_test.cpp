@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "cinfrm.h"
 #include "const.h"
 #include "cpick.h"
+#include "foundation/geometry/boxes/boxes.h"
 #include "foundation/geometry/clipping/clipping.h"
 #include "foundation/geometry/measures/measures.h"
 #include "foundation/geometry/stores/stores.h"
@@ -77,6 +79,106 @@ TEST_F(WindowClip, EachSegmentIsClippedWithSlackAndCutBackToTheWindow) {
             << point;
         EXPECT_EQ(got.code, expected[point].code) << point;
     }
+}
+
+/// What clipping a set does, segment by segment, each through both boxes and both clips: `CLPSHP` as it was before it
+/// settled segments by the sides of their ends.
+std::pair<PointList, GrowingArray<int>> clipped_segment_by_segment(PointStore& store, int set, const Box& window,
+                                                                   bool whole) {
+    PointList pieces;
+    GrowingArray<int> starts{1};
+    const auto close = [&] { starts.push_back(pieces.size() + 1); };
+    const auto nearest = [&window](Point point) {
+        return Point{std::max(std::min(point.x, window.xmax), window.xmin),
+                     std::max(std::min(point.y, window.ymax), window.ymin)};
+    };
+    const Box loose_window = window.grown(const_.TOL / 2);
+    PointList points;
+    const LoopSet loops = store.set(set);
+    for (int loop = loops.first; loop <= loops.last; ++loop) {
+        const Box box = store.loop(loop).box;
+        if (!whole && is_outside(FSTCLP(loose_window, box))) continue;
+        store.read_points(loop, points);
+        if (whole || FSTCLP(window, box) == Clip::Inside) {
+            pieces.append(points.begin(), points.end());
+            close();
+            continue;
+        }
+        for_each_segment(points, [&](Segment segment) {
+            Segment exact = segment;
+            const Box span = SETMAX(segment.start, segment.end);
+            if (FSTCLP(window, span) != Clip::Inside) {
+                if (is_outside(FSTCLP(loose_window, span)) || is_outside(CLPSEG(loose_window, segment))) return;
+                exact = segment;
+                if (is_outside(CLPSEG(window, exact))) {
+                    exact = Segment::line(nearest(segment.start), nearest(segment.end));
+                }
+            }
+            pieces.push_back(vertex_at(exact.start));
+            if (segment.is_arc()) pieces.push_back(vertex_at(segment.centre, segment.code));
+            pieces.push_back(vertex_at(exact.end));
+            close();
+        });
+    }
+    return {pieces, starts};
+}
+
+// On random loops, of lines and arcs, some with further loops in them, whose points lie on the window's edges and on
+// its slack's as often as inside, outside and across them, in a store larger than its window, CLPSHP gives the same
+// pieces, bit for bit, as clipping segment by segment: with the window, an empty one, one without slack and whole.
+TEST_F(WindowClip, SettlingSegmentsByTheirEndsGivesWhatClippingEachGives) {
+    open_work_files();
+    oracle::Random random(17);
+    const Box window{10, 6, 0, 0};
+    const Box loose_window = window.grown(const_.TOL / 2);
+    const std::array xs{
+        window.xmin, window.xmax, loose_window.xmin, loose_window.xmax, std::nextafter(window.xmax, 99.f), -0.0f};
+    const std::array ys{
+        window.ymin, window.ymax, loose_window.ymin, loose_window.ymax, std::nextafter(window.ymin, -9.f), -0.0f};
+    const auto coordinate = [&](const auto& edges, float low, float high) {
+        return random.chance(0.4) ? edges[static_cast<std::size_t>(random.integer(0, std::ssize(edges) - 1))]
+                                  : static_cast<float>(random.real(low, high));
+    };
+    const auto code = [&] {
+        const int kind = random.integer(0, 19);
+        return kind == 0 ? kClockwiseCentre : kind == 1 ? kCounterClockwiseCentre : kind == 2 ? kLoopStart : 0;
+    };
+    INTSHP(bolthr);
+    for (int set = 1; set <= 4; ++set) {
+        bolthr.begin_set();
+        for (int loop = random.integer(1, 12); loop > 0; --loop) {
+            PointList points;
+            for (int point = random.integer(0, 900); point > 0; --point) {
+                points.push_back({coordinate(xs, -6, 16), coordinate(ys, -5, 11), code()});
+            }
+            Box box = points.size() > 0 ? Box::at(points[1].point()) : Box{};
+            for (const Vertex& vertex : points) box = box.joined(Box::at(vertex.point()));
+            bolthr.append_loop({.box = box}, points);
+        }
+    }
+    ASSERT_GT(bolthr.point_count(), 2 * kWindowPoints);
+
+    int pieces = 0;
+    for (const Box& each : {window, Box{-1, 6, 0, 0}, Box{10, 6, 10, 0}}) {
+        for (const bool whole : {false, true}) {
+            for (int set = 4; set >= 1; --set) {
+                plclis.clear();
+                CLPSHP(bolthr, set, each, whole);
+                const auto [expected, starts] = clipped_segment_by_segment(bolthr, set, each, whole);
+                ASSERT_EQ(plclis.PLSTRT, starts) << set;
+                ASSERT_EQ(plclis.PLPNTS.size(), expected.size()) << set;
+                for (int point = 1; point <= expected.size(); ++point) {
+                    const Vertex& got = plclis.PLPNTS[point];
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(got.point()),
+                              std::bit_cast<std::uint64_t>(expected[point].point()))
+                        << set << " " << point;
+                    ASSERT_EQ(got.code, expected[point].code) << set << " " << point;
+                }
+                pieces += starts.size() - 1;
+            }
+        }
+    }
+    EXPECT_GT(pieces, 1000);
 }
 
 TEST(Windows, TheFirstPartHasTheOriginInEachOrientationThatFitsThePlate) {
