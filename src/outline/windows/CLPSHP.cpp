@@ -5,8 +5,8 @@
 #include "foundation/geometry/boxes/boxes.h"
 #include "foundation/geometry/clipping/clipping.h"
 #include "foundation/geometry/stores/stores.h"
+#include "outline/windows/sides.h"
 #include "outline/windows/windows.h"
-#include "platform/wide.h"
 #include "plclis.h"
 
 namespace korvane {
@@ -15,50 +15,6 @@ namespace {
 Point nearest_in(const Box& window, Point point) {
     return {std::max(std::min(point.x, window.xmax), window.xmin),
             std::max(std::min(point.y, window.ymax), window.ymin)};
-}
-
-/// Where a point lies to the window and to its slack: beyond which sides of the slack, and whether within the window
-/// (edges count). A coordinate that is no number lies past neither side on its axis, and not within.
-enum Side : std::uint8_t {
-    kPastLeft = 1,
-    kPastRight = 2,
-    kPastBottom = 4,
-    kPastTop = 8,
-    kPastSlack = kPastLeft | kPastRight | kPastBottom | kPastTop,
-    kInWindow = 16,
-};
-
-/// The sides of each point, in a loop of independent steps that runs as many points at once as the registers hold.
-/// Only comparisons: both forms give the same bits.
-[[gnu::always_inline]] inline void mark_sides(const Vertex* points, int count, const Box& window,
-                                              const Box& loose_window, std::uint8_t* sides) {
-    for (int i = 0; i < count; ++i) {
-        const float x = points[i].x;
-        const float y = points[i].y;
-        const bool within = (window.xmin <= x) & (x <= window.xmax) & (window.ymin <= y) & (y <= window.ymax);
-        sides[i] = static_cast<std::uint8_t>((x < loose_window.xmin ? kPastLeft : 0) |
-                                             (x > loose_window.xmax ? kPastRight : 0) |
-                                             (y < loose_window.ymin ? kPastBottom : 0) |
-                                             (y > loose_window.ymax ? kPastTop : 0) | (within ? kInWindow : 0));
-    }
-}
-
-void sides_plain(const Vertex* points, int count, Box window, Box loose_window, std::uint8_t* sides_of) {
-    mark_sides(points, count, window, loose_window, sides_of);
-}
-
-#if KORVANE_WIDE_FORM
-KORVANE_WIDE_TARGET void sides_wide(const Vertex* points, int count, Box window, Box loose_window,
-                                    std::uint8_t* sides_of) {
-    mark_sides(points, count, window, loose_window, sides_of);
-}
-#endif
-
-void work_out_sides(PointView points, const Box& window, const Box& loose_window, std::uint8_t* sides_of) {
-#if KORVANE_WIDE_FORM
-    if (wide_form_runs()) return sides_wide(points.data(), points.size(), window, loose_window, sides_of);
-#endif
-    sides_plain(points.data(), points.size(), window, loose_window, sides_of);
 }
 
 /// Appends a segment as a piece of its own: the ends of `exact`, and the centre of `segment` when that is an arc.
@@ -92,7 +48,7 @@ void append_clipped(Segment segment, const Box& window, const Box& loose_window)
 void append_clipped(PointView points, const Box& window, const Box& loose_window) {
     static std::vector<std::uint8_t> sides;
     sides.resize(static_cast<std::size_t>(points.size()) + 1);
-    work_out_sides(points, window, loose_window, sides.data() + 1);
+    work_out_sides(points.data(), points.size(), window, loose_window, sides.data() + 1);
     for (int index = 1; index < points.size(); ++index) {
         if (is_arc_centre(points[index]) || points[index + 1].code == kLoopStart) continue;
         const int end = is_arc_centre(points[index + 1]) && index + 2 <= points.size() ? index + 2 : index + 1;
