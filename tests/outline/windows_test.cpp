@@ -3,23 +3,30 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "bpicks.h"
 #include "cfiles.h"
 #include "cinfrm.h"
 #include "const.h"
 #include "cpick.h"
+#include "foundation/geometry/boxes/boxes.h"
 #include "foundation/geometry/clipping/clipping.h"
 #include "foundation/geometry/measures/measures.h"
 #include "foundation/geometry/stores/stores.h"
 #include "grdgrd.h"
 #include "outline/windows/grid.h"
+#include "outline/windows/sides.h"
+#include "platform/wide.h"
 #include "plclis.h"
 #include "support/placing.h"
 #include "support/scratch.h"
+#include "support/wide_forms.h"
 
 namespace korvane::test {
 namespace {
@@ -76,6 +83,210 @@ TEST_F(WindowClip, EachSegmentIsClippedWithSlackAndCutBackToTheWindow) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(got.point()), std::bit_cast<std::uint64_t>(expected[point].point()))
             << point;
         EXPECT_EQ(got.code, expected[point].code) << point;
+    }
+}
+
+/// What clipping a set does, segment by segment, each through both boxes and both clips: `CLPSHP` as it was before it
+/// settled segments by the sides of their ends.
+std::pair<PointList, GrowingArray<int>> clipped_segment_by_segment(PointStore& store, int set, const Box& window,
+                                                                   bool whole) {
+    PointList pieces;
+    GrowingArray<int> starts{1};
+    const auto close = [&] { starts.push_back(pieces.size() + 1); };
+    const auto nearest = [&window](Point point) {
+        return Point{std::max(std::min(point.x, window.xmax), window.xmin),
+                     std::max(std::min(point.y, window.ymax), window.ymin)};
+    };
+    const Box loose_window = window.grown(const_.TOL / 2);
+    PointList points;
+    const LoopSet loops = store.set(set);
+    for (int loop = loops.first; loop <= loops.last; ++loop) {
+        const Box box = store.loop(loop).box;
+        if (!whole && is_outside(FSTCLP(loose_window, box))) continue;
+        store.read_points(loop, points);
+        if (whole || FSTCLP(window, box) == Clip::Inside) {
+            pieces.append(points.begin(), points.end());
+            close();
+            continue;
+        }
+        for_each_segment(points, [&](Segment segment) {
+            Segment exact = segment;
+            const Box span = SETMAX(segment.start, segment.end);
+            if (FSTCLP(window, span) != Clip::Inside) {
+                if (is_outside(FSTCLP(loose_window, span)) || is_outside(CLPSEG(loose_window, segment))) return;
+                exact = segment;
+                if (is_outside(CLPSEG(window, exact))) {
+                    exact = Segment::line(nearest(segment.start), nearest(segment.end));
+                }
+            }
+            pieces.push_back(vertex_at(exact.start));
+            if (segment.is_arc()) pieces.push_back(vertex_at(segment.centre, segment.code));
+            pieces.push_back(vertex_at(exact.end));
+            close();
+        });
+    }
+    return {pieces, starts};
+}
+
+/// Whether `CLPSHP` gives the pieces, bit for bit, that clipping segment by segment gives. Leaves its pieces in
+/// `plclis`.
+testing::AssertionResult clips_segment_by_segment(PointStore& store, int set, const Box& window, bool whole) {
+    plclis.clear();
+    CLPSHP(store, set, window, whole);
+    const auto [expected, starts] = clipped_segment_by_segment(store, set, window, whole);
+    if (plclis.PLSTRT != starts) return testing::AssertionFailure() << "the pieces start elsewhere";
+    if (plclis.PLPNTS.size() != expected.size()) {
+        return testing::AssertionFailure() << plclis.PLPNTS.size() << " points for " << expected.size();
+    }
+    for (int point = 1; point <= expected.size(); ++point) {
+        const Vertex& got = plclis.PLPNTS[point];
+        if (std::bit_cast<std::uint64_t>(got.point()) != std::bit_cast<std::uint64_t>(expected[point].point()) ||
+            got.code != expected[point].code) {
+            return testing::AssertionFailure()
+                   << "point " << point << " is (" << got.x << ", " << got.y << ", " << got.code << ") for ("
+                   << expected[point].x << ", " << expected[point].y << ", " << expected[point].code << ")";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// On random loops, of lines and arcs, some with further loops in them, whose points lie on the window's edges and on
+// its slack's as often as inside, outside and across them, and now and then at an infinity or at no number, in a store
+// larger than its window, CLPSHP gives the same pieces, bit for bit, as clipping segment by segment: with the window,
+// an empty one, one without slack and whole.
+TEST_F(WindowClip, SettlingSegmentsByTheirEndsGivesWhatClippingEachGives) {
+    open_work_files();
+    oracle::Random random(17);
+    const Box window{10, 6, 0, 0};
+    const Box loose_window = window.grown(const_.TOL / 2);
+    constexpr float kHuge = std::numeric_limits<float>::infinity();
+    constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+    const std::array xs{
+        window.xmin, window.xmax, loose_window.xmin, loose_window.xmax, std::nextafter(window.xmax, 99.f), -0.0f,
+        kHuge,       -kHuge,      kNoNumber};
+    const std::array ys{
+        window.ymin, window.ymax, loose_window.ymin, loose_window.ymax, std::nextafter(window.ymin, -9.f), -0.0f,
+        kHuge,       -kHuge,      kNoNumber};
+    const auto coordinate = [&](const auto& edges, float low, float high) {
+        return random.chance(0.4) ? edges[static_cast<std::size_t>(random.integer(0, std::ssize(edges) - 1))]
+                                  : static_cast<float>(random.real(low, high));
+    };
+    const auto code = [&] {
+        const int kind = random.integer(0, 19);
+        return kind == 0 ? kClockwiseCentre : kind == 1 ? kCounterClockwiseCentre : kind == 2 ? kLoopStart : 0;
+    };
+    INTSHP(bolthr);
+    for (int set = 1; set <= 4; ++set) {
+        bolthr.begin_set();
+        for (int loop = random.integer(1, 12); loop > 0; --loop) {
+            PointList points;
+            for (int point = random.integer(0, 900); point > 0; --point) {
+                points.push_back({coordinate(xs, -6, 16), coordinate(ys, -5, 11), code()});
+            }
+            Box box = points.size() > 0 ? Box::at(points[1].point()) : Box{};
+            for (const Vertex& vertex : points) box = box.joined(Box::at(vertex.point()));
+            bolthr.append_loop({.box = box}, points);
+        }
+    }
+    ASSERT_GT(bolthr.point_count(), 2 * kWindowPoints);
+
+    int pieces = 0;
+    for (const Box& each : {window, Box{-1, 6, 0, 0}, Box{10, 6, 10, 0}}) {
+        for (const bool whole : {false, true}) {
+            for (int set = 4; set >= 1; --set) {
+                ASSERT_TRUE(clips_segment_by_segment(bolthr, set, each, whole)) << set;
+                pieces += plclis.PLSTRT.size() - 1;
+            }
+        }
+    }
+    EXPECT_GT(pieces, 1000);
+}
+
+// Loops that settle by their ends, or nearly do, each alone in the store: CLPSHP gives what clipping segment by
+// segment gives. An arc counts by its chord's box, so one whose ends lie in the window is kept whole where it bulges
+// out, and one whose ends lie past one side is dropped where it bulges back in.
+TEST_F(WindowClip, SegmentsSettledByTheirEndsKeepWhatClippingEachGives) {
+    open_work_files();
+    const Box window{10, 6, 0, 0};
+    const float slack = const_.TOL / 2;
+    constexpr float kHuge = std::numeric_limits<float>::infinity();
+    constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+    constexpr int kCw = kClockwiseCentre;
+    struct Case {
+        const char* what;
+        PointList points;
+    };
+    const std::vector<Case> cases{
+        {"empty", {}},
+        {"one point", {{5, 3}}},
+        {"one point past the slack", {{-5, 3}}},
+        {"on the window's edges", {{0, 0}, {10, 0}, {10, 6}, {0, 6}, {0, 0}}},
+        {"on the slack's edges", {{-slack, -slack}, {10 + slack, -slack}, {10 + slack, 6 + slack}, {-slack, -slack}}},
+        {"just past the slack", {{std::nextafter(-slack, -1.f), 1}, {std::nextafter(-slack, -1.f), 4}, {5, 4}}},
+        {"zeros of either sign", {{-0.0f, 3}, {-0.0f, -0.0f}, {0.0f, -0.0f}, {-0.0f, 3}}},
+        {"an arc that bulges out", {{1, 5}, {5, 5, kCw}, {9, 5}, {9, 1}, {1, 5}}},
+        {"an arc that comes back in", {{-2, 1}, {3, 3, -kCw}, {-2, 5}, {-2, 1}}},
+        {"an arc across the window", {{-2, 3}, {5, 3, kCw}, {12, 3}, {-2, 3}}},
+        {"a centre last", {{5, 3}, {7, 3}, {6, 2, kCw}}},
+        {"a centre first", {{6, 2, kCw}, {5, 3}, {7, 3}}},
+        {"a further loop", {{5, 3}, {7, 3}, {-5, -5, kLoopStart}, {-5, 8}, {5, 5}}},
+        {"infinities", {{kHuge, 3}, {kHuge, 4}, {5, 4}, {-kHuge, 4}, {-kHuge, -kHuge}, {kHuge, kHuge}, {kHuge, 3}}},
+        {"no numbers",
+         {{kNoNumber, kNoNumber}, {kNoNumber, kNoNumber}, {5, 3}, {kNoNumber, 3}, {5, 3}, {5, kNoNumber}}},
+        {"no numbers past one side", {{kNoNumber, -9}, {kNoNumber, -8}, {5, -9}, {kNoNumber, -9}, {-9, kNoNumber}}},
+        {"no number at a centre", {{5, 3}, {kNoNumber, 3, kCw}, {7, 3}, {5, kNoNumber, -kCw}, {5, 3}}},
+    };
+    for (const Case& c : cases) {
+        INTSHP(bolthr);
+        bolthr.begin_set();
+        // A box across the window, so that each loop goes to its segments.
+        bolthr.append_loop({.box = {20, 20, -10, -10}}, c.points);
+        EXPECT_TRUE(clips_segment_by_segment(bolthr, 1, window, false)) << c.what;
+    }
+}
+
+// Both forms of the marks, the plain one and the wide one where this machine runs it, mark each point as it is marked
+// on its own, for runs of every length about the width of the registers, with points on the edges of the window and of
+// its slack, zeros of either sign, infinities and no numbers, and windows that are empty or whose sides are no numbers.
+TEST(WindowSides, BothFormsMarkEachPointAsOnItsOwn) {
+    oracle::Random random(29);
+    using Form = void (*)(const Vertex*, int, Box, Box, std::uint8_t*);
+    const auto marks_by = [](Form form, const std::vector<Vertex>& points, const Box& window, const Box& loose) {
+        std::vector<std::uint8_t> sides(points.size() + 1, 0xee);
+        form(points.data(), static_cast<int>(points.size()), window, loose, sides.data());
+        return sides;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const int count = round < 140 ? round % 70 : random.integer(0, 200);
+        Box window{10, 6, 0, 0};
+        if (random.chance(0.3)) {
+            window = {tricky_coordinate(random), tricky_coordinate(random), tricky_coordinate(random),
+                      tricky_coordinate(random)};
+        }
+        const Box loose = window.grown(0.0005f);
+        const std::array edges{window.xmax, window.ymax, window.xmin, window.ymin,
+                               loose.xmax,  loose.ymax,  loose.xmin,  loose.ymin};
+        const auto coordinate = [&] {
+            return random.chance(0.3) ? edges[static_cast<std::size_t>(random.integer(0, std::ssize(edges) - 1))]
+                                      : tricky_coordinate(random);
+        };
+        std::vector<Vertex> points;
+        for (int j = 0; j < count; ++j) points.push_back({coordinate(), coordinate(), random.integer(-1, 1)});
+
+        std::vector<std::uint8_t> expected(points.size() + 1, 0xee);
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            work_out_sides_plain(&points[j], 1, window, loose, &expected[j]);
+        }
+        EXPECT_EQ(marks_by(work_out_sides_plain, points, window, loose), expected) << "round " << round;
+        const auto chosen = [](const Vertex* from, int n, Box w, Box l, std::uint8_t* sides) {
+            work_out_sides(from, n, w, l, sides);
+        };
+        EXPECT_EQ(marks_by(chosen, points, window, loose), expected) << "round " << round;
+#if KORVANE_WIDE_FORM
+        if (wide_form_runs()) {
+            EXPECT_EQ(marks_by(work_out_sides_wide, points, window, loose), expected) << "round " << round;
+        }
+#endif
     }
 }
 

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "foundation/geometry/boxes/boxes.h"
 #include "foundation/geometry/clipping/clipping.h"
 #include "foundation/geometry/stores/stores.h"
+#include "outline/windows/sides.h"
 #include "outline/windows/windows.h"
 #include "plclis.h"
 
@@ -14,26 +17,50 @@ Point nearest_in(const Box& window, Point point) {
             std::max(std::min(point.y, window.ymax), window.ymin)};
 }
 
-/// Appends what lies in the window of each segment of a loop as a piece of its own. A segment is clipped with some
-/// slack and then cut back to the window; one that only grazes the window moves onto its edge.
-void append_clipped(PointView points, const Box& window, const Box& loose_window) {
-    for_each_segment(points, [&](Segment segment) {
-        Segment exact = segment;
-        // Within the window, which lies within the slack, neither clip cuts anything; one wholly outside the slack
-        // is dropped, as the clip would drop it.
-        const Box span = SETMAX(segment.start, segment.end);
-        if (FSTCLP(window, span) != Clip::Inside) {
-            if (is_outside(FSTCLP(loose_window, span)) || is_outside(CLPSEG(loose_window, segment))) return;
-            exact = segment;
-            if (is_outside(CLPSEG(window, exact))) {
-                exact = Segment::line(nearest_in(window, segment.start), nearest_in(window, segment.end));
-            }
+/// Appends a segment as a piece of its own: the ends of `exact`, and the centre of `segment` when that is an arc.
+[[gnu::always_inline]] inline void append_piece(const Segment& exact, const Segment& segment) {
+    plclis.PLPNTS.push_back(vertex_at(exact.start));
+    if (segment.is_arc()) plclis.PLPNTS.push_back(vertex_at(segment.centre, segment.code));
+    plclis.PLPNTS.push_back(vertex_at(exact.end));
+    plclis.close_piece();
+}
+
+/// Appends what lies in the window of one segment as a piece of its own. The segment is clipped with some slack and
+/// then cut back to the window; one that only grazes the window moves onto its edge.
+void append_clipped(Segment segment, const Box& window, const Box& loose_window) {
+    Segment exact = segment;
+    // Within the window, which lies within the slack, neither clip cuts anything; one wholly outside the slack is
+    // dropped, as the clip would drop it.
+    const Box span = SETMAX(segment.start, segment.end);
+    if (FSTCLP(window, span) != Clip::Inside) {
+        if (is_outside(FSTCLP(loose_window, span)) || is_outside(CLPSEG(loose_window, segment))) return;
+        exact = segment;
+        if (is_outside(CLPSEG(window, exact))) {
+            exact = Segment::line(nearest_in(window, segment.start), nearest_in(window, segment.end));
         }
-        plclis.PLPNTS.push_back(vertex_at(exact.start));
-        if (segment.is_arc()) plclis.PLPNTS.push_back(vertex_at(segment.centre, segment.code));
-        plclis.PLPNTS.push_back(vertex_at(exact.end));
-        plclis.close_piece();
-    });
+    }
+    append_piece(exact, segment);
+}
+
+/// `append_clipped` on each segment of a loop, taken as `for_each_segment` takes them. Where both ends lie in the
+/// window, the box of the segment does; where both lie past the same side of the slack, its box lies outside the slack:
+/// such segments are settled by their ends, and only the others go through the clip.
+void append_clipped(PointView points, const Box& window, const Box& loose_window) {
+    static std::vector<std::uint8_t> sides;
+    sides.resize(static_cast<std::size_t>(points.size()) + 1);
+    work_out_sides(points.data(), points.size(), window, loose_window, sides.data() + 1);
+    for (int index = 1; index < points.size(); ++index) {
+        if (is_arc_centre(points[index]) || points[index + 1].code == kLoopStart) continue;
+        const int end = is_arc_centre(points[index + 1]) && index + 2 <= points.size() ? index + 2 : index + 1;
+        const unsigned shared = sides[static_cast<std::size_t>(index)] & sides[static_cast<std::size_t>(end)];
+        if ((shared & kPastSlack) != 0) continue;
+        const Segment segment = segment_at(points, index);
+        if ((shared & kInWindow) != 0) {
+            append_piece(segment, segment);
+        } else {
+            append_clipped(segment, window, loose_window);
+        }
+    }
 }
 
 }  // namespace
@@ -43,13 +70,14 @@ void CLPSHP(PointStore& store, int set, const Box& window, bool whole) {
 
     // An edge along which the part fits exactly may lie a rounding error outside the window.
     const Box loose_window = window.grown(const_.TOL / 2);
-    static PointList points;
+    static PointList spare;
     const LoopSet loops = store.set(set);
     for (int loop = loops.first; loop <= loops.last; ++loop) {
         const Box box = store.loop(loop).box;
         if (!whole && is_outside(FSTCLP(loose_window, box))) continue;
 
-        store.read_points(loop, points);
+        // Nothing below moves the store's window.
+        const PointView points = store.points_of(loop, spare);
         if (whole || FSTCLP(window, box) == Clip::Inside) {
             plclis.PLPNTS.append(points.begin(), points.end());
             plclis.close_piece();
