@@ -435,6 +435,65 @@ TEST_F(Methods, ALineIsWidenedForTheRoundingOfItsCutsAndTurningPoints) {
     }
 }
 
+/// The bound of methods 5 and 6 on the cost over a line as a plain copy works it out, from the least extents of the
+/// used box and the least distance from the centroid over the line's widened spans.
+float plain_size_bound(const Scoring& scoring, const Segment& line) {
+    const auto span = [](float one, float other) {
+        const float stray = 1.0e-4f * std::max(std::abs(one), std::abs(other)) + std::numeric_limits<float>::min();
+        return std::pair{std::min(one, other) - stray, std::max(one, other) + stray};
+    };
+    const auto least_magnitude = [](float low, float high) { return std::max(std::max(low, -high), 0.0f); };
+    const auto norm = [](Point vector) { return std::sqrt(vector.x * vector.x + vector.y * vector.y); };
+    const auto [least_x, most_x] = span(line.start.x, line.end.x);
+    const auto [least_y, most_y] = span(line.start.y, line.end.y);
+    const Box& reference = scoring.reference;
+    const Box& part = scoring.part_box;
+    const Point used{std::max(reference.xmax, part.xmax + least_x) - std::min(reference.xmin, part.xmin + most_x),
+                     std::max(reference.ymax, part.ymax + least_y) - std::min(reference.ymin, part.ymin + most_y)};
+    const Point offset = scoring.part_centroid;
+    const float centroid_distance =
+        norm({least_magnitude(least_x + offset.x - scoring.centre.x, most_x + offset.x - scoring.centre.x),
+              least_magnitude(least_y + offset.y - scoring.centre.y, most_y + offset.y - scoring.centre.y)});
+    const Point extents{reference.length(), reference.width()};
+    const float diagonal = norm(extents);
+    const float growth = scoring.method == kLeastDiagonal
+                             ? norm(used) - diagonal
+                             : std::sqrt(std::max(used.x * used.y - extents.x * extents.y, 0.0f));
+    return growth + 0.025f * (centroid_distance - diagonal / 2);
+}
+
+TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecides) {
+    // A first try leaves out the pull towards the other parts; it must never pass over a line that the whole bound
+    // keeps, nor keep one that it passes over. Costs at the bound itself and a float either side of it.
+    std::mt19937 random(41);
+    const auto real = [&](float low, float high) {
+        return low + (high - low) * static_cast<float>(random() % 1000003) / 1000003;
+    };
+    int passed = 0;
+    int kept = 0;
+    for (int round = 0; round < 20000; ++round) {
+        Scoring scoring = random_scoring(random);
+        scoring.method = kLeastDiagonal + static_cast<int>(random() % 2);
+        scoring.edges_only = false;
+        const Point shift = random() % 2 == 0 ? Point{} : Point{real(-3000, 3000), real(-3000, 3000)};
+        scoring.reference = scoring.reference.moved(shift);
+        scoring.centre = scoring.centre + shift + Point{real(-20, 20), real(-20, 20)};
+        const auto anywhere = [&] { return shift + Point{real(-60, 60), real(-60, 60)}; };
+        const Point start = anywhere();
+        const Segment line = Segment::line(start, random() % 4 == 0 ? start : anywhere());
+        const float bound = plain_size_bound(scoring, line);
+        const BoxScoring pieces(scoring);
+        for (const float cost :
+             {std::nextafter(bound, -kForbiddenCost), bound, std::nextafter(bound, kForbiddenCost), real(-10, 60)}) {
+            const bool more = bound > cost;
+            ASSERT_EQ(pieces.costs_more(line, cost), more) << round << " " << cost;
+            ++(more ? passed : kept);
+        }
+    }
+    EXPECT_GT(passed, 20000);
+    EXPECT_GT(kept, 40000);
+}
+
 TEST_F(Methods, TheLeastDiagonalMayLieInsideAPiece) {
     const Candidate best = FORMTH(scoring_for(kLeastDiagonal), {8, 15}, {18, 5});
     EXPECT_NEAR(best.position.x, 11, 1e-3);
