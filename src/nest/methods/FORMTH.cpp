@@ -128,6 +128,7 @@ float BoxScoring::size_method_cost(Point position) const {
 }
 
 /// Methods 5 and 6: the growth of the diagonal or the root of that of the area, and a pull towards the other parts.
+/// Inline: the bound takes it twice, and the optimiser otherwise keeps it out of line there.
 [[gnu::always_inline]] inline float BoxScoring::size_method_cost(Point used, float centroid_distance) const {
     const float growth = scoring_.method == kLeastDiagonal
                              ? norm(used) - diagonal_

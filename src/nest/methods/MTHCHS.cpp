@@ -55,6 +55,8 @@ bool wins(const Candidate& rival, const Candidate& best, float tie) {
     return rival.secondary.x < best.secondary.x;
 }
 
+// This and `score_by_box` are inline in each walk over a window: called from more than one, the optimiser otherwise
+// keeps them out of line, which measured 1 % more instructions on a large job.
 [[gnu::always_inline]] inline void score_by_length(LengthScoring& along, LengthScoring& across, const Segment& segment,
                                                    Candidate& best) {
     const LengthFrame& frame = along.frame();
