@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -418,6 +419,34 @@ TEST_F(PlainPicks, ALineMeetsTheFlushPositionsAsThePlainScoringFindsThem) {
             }
         }
     }
+}
+
+TEST_F(PlainPicks, ALineThatEndsAtAFlushPositionScoresAsThePlainScoring) {
+    // Off the grid, where the height found at a flush position may round away from that of the line's end there,
+    // and ends at a flush position or a float either side of it.
+    oracle::Random random(43);
+    int at_flush = 0;
+    for (int round = 0; round < 20000; ++round) {
+        Scoring scoring = any_scoring(random);
+        scoring.method = random.chance(0.5) ? kShortInX : kLowInY;
+        const LengthFrame along = frame_of(scoring);
+        const LengthFrame frame = random.chance(0.5) ? along : transposed(along);
+        const float flush = random.chance(0.5) ? frame.reference.xmin - frame.part_box.xmin
+                                               : frame.reference.xmax - frame.part_box.xmax;
+        const float near = std::array{flush, std::nextafter(flush, -kForbiddenCost),
+                                      std::nextafter(flush, kForbiddenCost)}[random.integer(0, 2)];
+        const Point there{near, coordinate(random)};
+        const Point other{coordinate(random), coordinate(random)};
+        const Segment segment = random.chance(0.5) ? Segment::line(there, other) : Segment::line(other, there);
+        at_flush += near == flush;
+        const Candidate got = LENMTH(frame, segment);
+        const Candidate wanted = plain::score_length(frame, segment);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_EQ(bits(got.position), bits(wanted.position));
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(got.cost), std::bit_cast<std::uint32_t>(wanted.cost));
+        ASSERT_EQ(bits(got.secondary), bits(wanted.secondary));
+    }
+    EXPECT_GT(at_flush, 5000);
 }
 
 }  // namespace
