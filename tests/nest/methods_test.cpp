@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -275,6 +276,35 @@ TEST_F(Methods, TheTraceOfAWindowIsThatOfScoringEverySegment) {
         ASSERT_EQ(error_log().substr(start + old.size()), old) << round;
     }
     EXPECT_GT(passable, 50);
+    diagno.DBGLVL = 0;
+}
+
+TEST_F(Methods, TheTraceOfAWindowOfTheLengthMethodsOrOfNoneIsThatOfScoringEverySegment) {
+    // The methods that the trace of the box methods leaves out: 1 and 2, and ones that are none, on edge lines or not.
+    diagno.DBGLVL = 1;
+    std::mt19937 random(31);
+    for (int round = 0; round < 200; ++round) {
+        Scoring scoring = random_scoring(random);
+        scoring.method = std::array{kShortInX, kLowInY, 0, kLeastArea + 1}[round % 4];
+        lay_random_window(random);
+        const std::size_t start = error_log().size();
+        Candidate old;
+        if (scoring.method == 0 && !scoring.edges_only) {
+            for_each_window_segment(1, [&](const Segment& segment) {
+                trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
+                unknown_method_cost(scoring.method);
+                trace("------------------BTRX,BTRY", old.position.x, old.position.y, old.cost, scoring.method);
+            });
+        } else {
+            old = every_segment_scored(scoring);
+        }
+        const std::string old_log = error_log().substr(start);
+        const Candidate got = best_position(scoring, 1);
+        ASSERT_EQ(error_log().substr(start + old_log.size()), old_log) << round;
+        ASSERT_EQ(bits(got.position), bits(old.position)) << round;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(got.cost), std::bit_cast<std::uint32_t>(old.cost)) << round;
+        ASSERT_EQ(bits(got.secondary), bits(old.secondary)) << round;
+    }
     diagno.DBGLVL = 0;
 }
 
