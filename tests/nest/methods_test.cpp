@@ -524,6 +524,49 @@ TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecides) {
     EXPECT_GT(kept, 40000);
 }
 
+TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecidesAtAnyScale) {
+    // The same, for parts and nests from a thousandth to a hundred times as large, far from the origin or at it, and
+    // lines through the position that puts the part's centroid on the others'.
+    std::mt19937 random(47);
+    const auto real = [&](float low, float high) {
+        return low + (high - low) * static_cast<float>(random() % 1000003) / 1000003;
+    };
+    int passed = 0;
+    int kept = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const float scale = std::array{1.0e-3f, 0.37f, 1.0f, 100.0f}[random() % 4];
+        const float far = std::array{0.0f, 3.0e4f, 1.0e9f, 7.0e13f}[random() % 4];
+        const auto scaled = [scale](Point point) { return Point{point.x * scale, point.y * scale}; };
+        const auto scaled_box = [&](const Box& box) {
+            const Point high = scaled({box.xmax, box.ymax});
+            const Point low = scaled({box.xmin, box.ymin});
+            return Box{high.x, high.y, low.x, low.y};
+        };
+        Scoring scoring = random_scoring(random);
+        scoring.method = kLeastDiagonal + static_cast<int>(random() % 2);
+        scoring.edges_only = false;
+        const Point shift{far * real(-1, 1), far * real(-1, 1)};
+        scoring.reference = scaled_box(scoring.reference).moved(shift);
+        scoring.part_box = scaled_box(scoring.part_box);
+        scoring.part_centroid = scaled(scoring.part_centroid);
+        scoring.centre = shift + scaled(scoring.centre + Point{real(-20, 20), real(-20, 20)});
+        const auto anywhere = [&] { return shift + scaled({real(-60, 60), real(-60, 60)}); };
+        const Point through = scoring.centre - scoring.part_centroid;
+        const Point start = random() % 4 == 0 ? through : anywhere();
+        const Segment line = Segment::line(start, random() % 4 == 0 ? start : anywhere());
+        const float bound = plain_size_bound(scoring, line);
+        const BoxScoring pieces(scoring);
+        for (const float cost : {std::nextafter(bound, -kForbiddenCost), bound, std::nextafter(bound, kForbiddenCost),
+                                 scale * real(-10, 60)}) {
+            const bool more = bound > cost;
+            ASSERT_EQ(pieces.costs_more(line, cost), more) << round << " " << cost;
+            ++(more ? passed : kept);
+        }
+    }
+    EXPECT_GT(passed, 20000);
+    EXPECT_GT(kept, 40000);
+}
+
 TEST_F(Methods, TheLeastDiagonalMayLieInsideAPiece) {
     const Candidate best = FORMTH(scoring_for(kLeastDiagonal), {8, 15}, {18, 5});
     EXPECT_NEAR(best.position.x, 11, 1e-3);
