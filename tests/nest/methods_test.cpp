@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -278,6 +279,35 @@ TEST_F(Methods, TheTraceOfAWindowIsThatOfScoringEverySegment) {
     diagno.DBGLVL = 0;
 }
 
+TEST_F(Methods, TheTraceOfAWindowOfTheLengthMethodsOrOfNoneIsThatOfScoringEverySegment) {
+    // The methods that the trace of the box methods leaves out: 1 and 2, and ones that are none, on edge lines or not.
+    diagno.DBGLVL = 1;
+    std::mt19937 random(31);
+    for (int round = 0; round < 200; ++round) {
+        Scoring scoring = random_scoring(random);
+        scoring.method = std::array{kShortInX, kLowInY, 0, kLeastArea + 1}[round % 4];
+        lay_random_window(random);
+        const std::size_t start = error_log().size();
+        Candidate old;
+        if (scoring.method == 0 && !scoring.edges_only) {
+            for_each_window_segment(1, [&](const Segment& segment) {
+                trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
+                unknown_method_cost(scoring.method);
+                trace("------------------BTRX,BTRY", old.position.x, old.position.y, old.cost, scoring.method);
+            });
+        } else {
+            old = every_segment_scored(scoring);
+        }
+        const std::string old_log = error_log().substr(start);
+        const Candidate got = best_position(scoring, 1);
+        ASSERT_EQ(error_log().substr(start + old_log.size()), old_log) << round;
+        ASSERT_EQ(bits(got.position), bits(old.position)) << round;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(got.cost), std::bit_cast<std::uint32_t>(old.cost)) << round;
+        ASSERT_EQ(bits(got.secondary), bits(old.secondary)) << round;
+    }
+    diagno.DBGLVL = 0;
+}
+
 TEST_F(Methods, ALineCostsMoreOnlyWhereNoPositionOnItCostsLess) {
     // Off the grid and far from the origin, where the cuts and the turning points stray from the line by rounding.
     std::mt19937 random(23);
@@ -433,6 +463,108 @@ TEST_F(Methods, ALineIsWidenedForTheRoundingOfItsCutsAndTurningPoints) {
         EXPECT_FALSE(pieces.costs_more(origin, own.cost)) << method;
         EXPECT_TRUE(pieces.costs_more(origin, std::nextafter(own.cost, -kNoCandidateCost))) << method;
     }
+}
+
+/// The bound of methods 5 and 6 on the cost over a line as a plain copy works it out, from the least extents of the
+/// used box and the least distance from the centroid over the line's widened spans.
+float plain_size_bound(const Scoring& scoring, const Segment& line) {
+    const auto span = [](float one, float other) {
+        const float stray = 1.0e-4f * std::max(std::abs(one), std::abs(other)) + std::numeric_limits<float>::min();
+        return std::pair{std::min(one, other) - stray, std::max(one, other) + stray};
+    };
+    const auto least_magnitude = [](float low, float high) { return std::max(std::max(low, -high), 0.0f); };
+    const auto norm = [](Point vector) { return std::sqrt(vector.x * vector.x + vector.y * vector.y); };
+    const auto [least_x, most_x] = span(line.start.x, line.end.x);
+    const auto [least_y, most_y] = span(line.start.y, line.end.y);
+    const Box& reference = scoring.reference;
+    const Box& part = scoring.part_box;
+    const Point used{std::max(reference.xmax, part.xmax + least_x) - std::min(reference.xmin, part.xmin + most_x),
+                     std::max(reference.ymax, part.ymax + least_y) - std::min(reference.ymin, part.ymin + most_y)};
+    const Point offset = scoring.part_centroid;
+    const float centroid_distance =
+        norm({least_magnitude(least_x + offset.x - scoring.centre.x, most_x + offset.x - scoring.centre.x),
+              least_magnitude(least_y + offset.y - scoring.centre.y, most_y + offset.y - scoring.centre.y)});
+    const Point extents{reference.length(), reference.width()};
+    const float diagonal = norm(extents);
+    const float growth = scoring.method == kLeastDiagonal
+                             ? norm(used) - diagonal
+                             : std::sqrt(std::max(used.x * used.y - extents.x * extents.y, 0.0f));
+    return growth + 0.025f * (centroid_distance - diagonal / 2);
+}
+
+TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecides) {
+    // A first try leaves out the pull towards the other parts; it must never pass over a line that the whole bound
+    // keeps, nor keep one that it passes over. Costs at the bound itself and a float either side of it.
+    std::mt19937 random(41);
+    const auto real = [&](float low, float high) {
+        return low + (high - low) * static_cast<float>(random() % 1000003) / 1000003;
+    };
+    int passed = 0;
+    int kept = 0;
+    for (int round = 0; round < 20000; ++round) {
+        Scoring scoring = random_scoring(random);
+        scoring.method = kLeastDiagonal + static_cast<int>(random() % 2);
+        scoring.edges_only = false;
+        const Point shift = random() % 2 == 0 ? Point{} : Point{real(-3000, 3000), real(-3000, 3000)};
+        scoring.reference = scoring.reference.moved(shift);
+        scoring.centre = scoring.centre + shift + Point{real(-20, 20), real(-20, 20)};
+        const auto anywhere = [&] { return shift + Point{real(-60, 60), real(-60, 60)}; };
+        const Point start = anywhere();
+        const Segment line = Segment::line(start, random() % 4 == 0 ? start : anywhere());
+        const float bound = plain_size_bound(scoring, line);
+        const BoxScoring pieces(scoring);
+        for (const float cost :
+             {std::nextafter(bound, -kForbiddenCost), bound, std::nextafter(bound, kForbiddenCost), real(-10, 60)}) {
+            const bool more = bound > cost;
+            ASSERT_EQ(pieces.costs_more(line, cost), more) << round << " " << cost;
+            ++(more ? passed : kept);
+        }
+    }
+    EXPECT_GT(passed, 20000);
+    EXPECT_GT(kept, 40000);
+}
+
+TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecidesAtAnyScale) {
+    // The same, for parts and nests from a thousandth to a hundred times as large, far from the origin or at it, and
+    // lines through the position that puts the part's centroid on the others'.
+    std::mt19937 random(47);
+    const auto real = [&](float low, float high) {
+        return low + (high - low) * static_cast<float>(random() % 1000003) / 1000003;
+    };
+    int passed = 0;
+    int kept = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const float scale = std::array{1.0e-3f, 0.37f, 1.0f, 100.0f}[random() % 4];
+        const float far = std::array{0.0f, 3.0e4f, 1.0e9f, 7.0e13f}[random() % 4];
+        const auto scaled = [scale](Point point) { return Point{point.x * scale, point.y * scale}; };
+        const auto scaled_box = [&](const Box& box) {
+            const Point high = scaled({box.xmax, box.ymax});
+            const Point low = scaled({box.xmin, box.ymin});
+            return Box{high.x, high.y, low.x, low.y};
+        };
+        Scoring scoring = random_scoring(random);
+        scoring.method = kLeastDiagonal + static_cast<int>(random() % 2);
+        scoring.edges_only = false;
+        const Point shift{far * real(-1, 1), far * real(-1, 1)};
+        scoring.reference = scaled_box(scoring.reference).moved(shift);
+        scoring.part_box = scaled_box(scoring.part_box);
+        scoring.part_centroid = scaled(scoring.part_centroid);
+        scoring.centre = shift + scaled(scoring.centre + Point{real(-20, 20), real(-20, 20)});
+        const auto anywhere = [&] { return shift + scaled({real(-60, 60), real(-60, 60)}); };
+        const Point through = scoring.centre - scoring.part_centroid;
+        const Point start = random() % 4 == 0 ? through : anywhere();
+        const Segment line = Segment::line(start, random() % 4 == 0 ? start : anywhere());
+        const float bound = plain_size_bound(scoring, line);
+        const BoxScoring pieces(scoring);
+        for (const float cost : {std::nextafter(bound, -kForbiddenCost), bound, std::nextafter(bound, kForbiddenCost),
+                                 scale * real(-10, 60)}) {
+            const bool more = bound > cost;
+            ASSERT_EQ(pieces.costs_more(line, cost), more) << round << " " << cost;
+            ++(more ? passed : kept);
+        }
+    }
+    EXPECT_GT(passed, 20000);
+    EXPECT_GT(kept, 40000);
 }
 
 TEST_F(Methods, TheLeastDiagonalMayLieInsideAPiece) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -367,6 +368,85 @@ TEST_F(PlainPicks, AWindowScoresAsThePlainScoringOfEachSegment) {
         ASSERT_EQ(std::bit_cast<std::uint32_t>(got.cost), std::bit_cast<std::uint32_t>(wanted.cost));
         ASSERT_EQ(bits(got.secondary), bits(wanted.secondary));
     }
+}
+
+TEST_F(PlainPicks, ALineMeetsTheFlushPositionsAsThePlainScoringFindsThem) {
+    // The part of 2 by 1 is flush with the nest of 10 by 6 at x 0 and 8, and at y 0 and 5: lines that start, end or
+    // stand there, that fall short of it by a float, of either zero, and arcs that sweep across, between their ends
+    // or beyond them, or stop short.
+    const float below_eight = std::nextafter(8.0f, 0.0f);
+    const float above_zero = std::nextafter(0.0f, 1.0f);
+    const Segment segments[] = {
+        Segment::line({0, 3}, {5, 3}),
+        Segment::line({-3, 2}, {0, 2}),
+        Segment::line({-0.0f, 2}, {3, 2}),
+        Segment::line({above_zero, 2}, {3, 2}),
+        Segment::line({8, -1}, {8, 7}),
+        Segment::line({below_eight, -1}, {below_eight, 7}),
+        Segment::line({below_eight, 1}, {-1, 4}),
+        Segment::line({0, 1}, {8, 1}),
+        Segment::line({9, 5}, {-1, 0}),
+        Segment::line({12, 3}, {9, 3}),
+        Segment::line({3, 3}, {3, 3}),
+        Segment::arc({6, 4}, {8, 4}, {10, 4}, kClockwiseCentre),
+        Segment::arc({6, 4}, {8, 4}, {10, 4}, -kClockwiseCentre),
+        Segment::arc({-2, 1}, {1, 1}, {1, 4}, kClockwiseCentre),
+        Segment::arc({7, 2}, {8, 2}, {8, 3}, -kClockwiseCentre),
+        Segment::arc({-1, 4.5f}, {-1, 3}, {-1, 1.5f}, kClockwiseCentre),
+        Segment::arc({9, 4.5f}, {9, 3}, {9, 1.5f}, -kClockwiseCentre),
+    };
+    Scoring scoring{.method = kShortInX,
+                    .corner = kStartBottomLeft,
+                    .reference = {10, 6, 0, 0},
+                    .centre = {5, 3},
+                    .placed_weight = 60,
+                    .part_box = {2, 1, 0, 0},
+                    .part_centroid = {1, 0.5f},
+                    .part_weight = 2};
+    for (const int method : {kShortInX, kLowInY}) {
+        scoring.method = method;
+        const LengthFrame along = frame_of(scoring);
+        for (const LengthFrame& frame : {along, transposed(along)}) {
+            for (std::size_t index = 0; index < std::size(segments); ++index) {
+                for (const Segment& segment : {segments[index], transposed(segments[index])}) {
+                    const Candidate got = LENMTH(frame, segment);
+                    const Candidate wanted = plain::score_length(frame, segment);
+                    SCOPED_TRACE(testing::Message() << "method " << method << " segment " << index);
+                    ASSERT_EQ(bits(got.position), bits(wanted.position));
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(got.cost), std::bit_cast<std::uint32_t>(wanted.cost));
+                    ASSERT_EQ(bits(got.secondary), bits(wanted.secondary));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PlainPicks, ALineThatEndsAtAFlushPositionScoresAsThePlainScoring) {
+    // Off the grid, where the height found at a flush position may round away from that of the line's end there,
+    // and ends at a flush position or a float either side of it.
+    oracle::Random random(43);
+    int at_flush = 0;
+    for (int round = 0; round < 20000; ++round) {
+        Scoring scoring = any_scoring(random);
+        scoring.method = random.chance(0.5) ? kShortInX : kLowInY;
+        const LengthFrame along = frame_of(scoring);
+        const LengthFrame frame = random.chance(0.5) ? along : transposed(along);
+        const float flush = random.chance(0.5) ? frame.reference.xmin - frame.part_box.xmin
+                                               : frame.reference.xmax - frame.part_box.xmax;
+        const float near = std::array{flush, std::nextafter(flush, -kForbiddenCost),
+                                      std::nextafter(flush, kForbiddenCost)}[random.integer(0, 2)];
+        const Point there{near, coordinate(random)};
+        const Point other{coordinate(random), coordinate(random)};
+        const Segment segment = random.chance(0.5) ? Segment::line(there, other) : Segment::line(other, there);
+        at_flush += near == flush;
+        const Candidate got = LENMTH(frame, segment);
+        const Candidate wanted = plain::score_length(frame, segment);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_EQ(bits(got.position), bits(wanted.position));
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(got.cost), std::bit_cast<std::uint32_t>(wanted.cost));
+        ASSERT_EQ(bits(got.secondary), bits(wanted.secondary));
+    }
+    EXPECT_GT(at_flush, 5000);
 }
 
 }  // namespace

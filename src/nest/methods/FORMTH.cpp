@@ -128,7 +128,8 @@ float BoxScoring::size_method_cost(Point position) const {
 }
 
 /// Methods 5 and 6: the growth of the diagonal or the root of that of the area, and a pull towards the other parts.
-float BoxScoring::size_method_cost(Point used, float centroid_distance) const {
+/// Inline: the bound takes it twice, and the optimiser otherwise keeps it out of line there.
+[[gnu::always_inline]] inline float BoxScoring::size_method_cost(Point used, float centroid_distance) const {
     const float growth = scoring_.method == kLeastDiagonal
                              ? norm(used) - diagonal_
                              : std::sqrt(std::max(used.x * used.y - reference_area_, 0.0f));
@@ -240,6 +241,9 @@ bool BoxScoring::costs_more(const Segment& line, float cost) const {
     const Point least_used{
         std::max(reference.xmax, part.xmax + in_x.least) - std::min(reference.xmin, part.xmin + in_x.most),
         std::max(reference.ymax, part.ymax + in_y.least) - std::min(reference.ymin, part.ymin + in_y.most)};
+    // The pull towards the other parts is least at distance 0, and most lines that are passed over grow the used box
+    // too much without it.
+    if (cost_ == Cost::SizeMethod && size_method_cost(least_used, 0) > cost) return true;
     const float centroid_distance = norm({least_magnitude(in_x.least + scoring_.part_centroid.x - scoring_.centre.x,
                                                           in_x.most + scoring_.part_centroid.x - scoring_.centre.x),
                                           least_magnitude(in_y.least + scoring_.part_centroid.y - scoring_.centre.y,

@@ -41,6 +41,14 @@ namespace {
 
 Point magnitudes(Point vector) { return {std::abs(vector.x), std::abs(vector.y)}; }
 
+/// What `point_at` gives, with the test of a line's extent in x inline: most lines do not reach `x`, and the optimiser
+/// otherwise calls out of line twice for each segment to find that.
+[[gnu::always_inline]] inline std::optional<Point> reach_at(const Segment& segment, float x) {
+    const bool short_of = !segment.is_arc() && (x < std::min(segment.start.x, segment.end.x) ||
+                                                x > std::max(segment.start.x, segment.end.x));
+    return short_of ? std::nullopt : point_at(segment, x);
+}
+
 bool lies_in_sweep(const Segment& arc, Point point) {
     return coincide(point, arc.start) || coincide(point, arc.end) ||
            ARCANG(Segment::arc(arc.start, arc.centre, point, arc.code)) <= sweep_of(arc);
@@ -93,8 +101,8 @@ Candidate LengthScoring::scored(const Outcome& one, const Outcome& other) const 
 Candidate LengthScoring::better(Point first, Point second) { return scored(outcome_at(first), outcome_at(second)); }
 
 Candidate LengthScoring::best_on(const Segment& segment) {
-    const std::optional<Point> flush_left = point_at(segment, flush_.x);
-    const std::optional<Point> flush_right = point_at(segment, flush_.y);
+    const std::optional<Point> flush_left = reach_at(segment, flush_.x);
+    const std::optional<Point> flush_right = reach_at(segment, flush_.y);
     if (flush_left && flush_right) return better(*flush_left, *flush_right);
 
     const std::optional<Point>& flush = flush_left ? flush_left : flush_right;

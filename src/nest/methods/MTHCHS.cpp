@@ -55,7 +55,10 @@ bool wins(const Candidate& rival, const Candidate& best, float tie) {
     return rival.secondary.x < best.secondary.x;
 }
 
-void score_by_length(LengthScoring& along, LengthScoring& across, const Segment& segment, Candidate& best) {
+// This and `score_by_box` are inline in each walk over a window: called from more than one, the optimiser otherwise
+// keeps them out of line, which measured 1 % more instructions on a large job.
+[[gnu::always_inline]] inline void score_by_length(LengthScoring& along, LengthScoring& across, const Segment& segment,
+                                                   Candidate& best) {
     const LengthFrame& frame = along.frame();
     const Point run = segment.end - segment.start;
     const bool along_x = frame.x_is_main ? std::abs(run.x) > frame.tie : std::abs(run.y) <= frame.tie;
@@ -68,7 +71,8 @@ void score_by_length(LengthScoring& along, LengthScoring& across, const Segment&
     }
 }
 
-void score_by_box(const Scoring& scoring, BoxScoring& pieces, const Segment& segment, Candidate& best) {
+[[gnu::always_inline]] inline void score_by_box(const Scoring& scoring, BoxScoring& pieces, const Segment& segment,
+                                                Candidate& best) {
     if (segment.is_arc() || pieces.costs_more(segment, best.cost)) return;
     pieces.score_pieces(CHOPSG(segment, scoring.part_box, scoring.reference), best);
 }
@@ -80,15 +84,21 @@ public:
     explicit SegmentScoring(const Scoring& scoring)
         : scoring_(scoring), pieces_(scoring), along_(frame_of(scoring)), across_(transposed(along_.frame())) {}
 
+    bool by_box() const { return scoring_.edges_only || scoring_.method > kLowInY; }
+    bool by_length() const { return !by_box() && scoring_.method >= kShortInX; }
+
     void score(const Segment& segment, Candidate& best) {
-        if (scoring_.edges_only || scoring_.method > kLowInY) {
-            score_by_box(scoring_, pieces_, segment, best);
-        } else if (scoring_.method >= kShortInX) {
-            score_by_length(along_, across_, segment, best);
+        if (by_box()) {
+            box_step(segment, best);
+        } else if (by_length()) {
+            length_step(segment, best);
         } else {
             unknown_method_cost(scoring_.method);
         }
     }
+
+    void box_step(const Segment& segment, Candidate& best) { score_by_box(scoring_, pieces_, segment, best); }
+    void length_step(const Segment& segment, Candidate& best) { score_by_length(along_, across_, segment, best); }
 
 private:
     const Scoring& scoring_;
@@ -108,14 +118,21 @@ void MTHCHS(const Scoring& scoring, const Segment& segment, Candidate& best) {
     SegmentScoring(scoring).score(segment, best);
 }
 
+// Without tracing, the method is told once for the window and not again for each segment.
 Candidate best_position(const Scoring& scoring, int window) {
     SegmentScoring segments(scoring);
     Candidate best;
-    for_each_window_segment(window, [&](const Segment& segment) {
-        trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
-        segments.score(segment, best);
-        trace("------------------BTRX,BTRY", best.position.x, best.position.y, best.cost, scoring.method);
-    });
+    if (!tracing() && segments.by_box()) {
+        for_each_window_segment(window, [&](const Segment& segment) { segments.box_step(segment, best); });
+    } else if (!tracing() && segments.by_length()) {
+        for_each_window_segment(window, [&](const Segment& segment) { segments.length_step(segment, best); });
+    } else {
+        for_each_window_segment(window, [&](const Segment& segment) {
+            trace("------------------XL,YL", segment.start.x, segment.start.y, segment.end.x, segment.end.y);
+            segments.score(segment, best);
+            trace("------------------BTRX,BTRY", best.position.x, best.position.y, best.cost, scoring.method);
+        });
+    }
     return best;
 }
 

@@ -207,7 +207,8 @@ private:
     float edge_method_cost(Point position) const;
     float edge_method_cost(Point growth, Point edge_distance, float centroid_distance) const;
     float size_method_cost(Point position) const;
-    float size_method_cost(Point used, float centroid_distance) const;
+    // Defined inline in FORMTH.cpp, and called there alone.
+    inline float size_method_cost(Point used, float centroid_distance) const;
     std::optional<Point> turning_point(Point start, Point end) const;
     float cost_at(Point position) const {
         switch (cost_) {
