@@ -1,12 +1,14 @@
 #include "outline/merging/loops.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "const.h"
 #include "foundation/geometry/measures/measures.h"
 #include "foundation/log/log.h"
 #include "outline/merging/merging.h"
+#include "platform/check.h"
 
 namespace korvane {
 namespace {
@@ -21,6 +23,20 @@ struct Leg {
 Leg leg_between(Vector start, Vector end) {
     const double length = (end - start).length();
     return {(end - start) * (1 / length), length};
+}
+
+/// The jitter of the probe of the corner at each index of a list, for each attempt, as `scatter` gives it: looked up,
+/// it costs a corner a load in place of a hash. It grows with the longest list yet.
+std::array<std::vector<Vector>, kTraceAttempts> jitters;
+
+const Vector* jitters_below(int attempt, std::size_t end) {
+    constexpr double kScatter = 1.0 / 128;
+    KORVANE_ASSERT(attempt >= 0 && attempt < kTraceAttempts);
+    std::vector<Vector>& known = jitters[static_cast<std::size_t>(attempt)];
+    for (std::size_t index = known.size(); index < end; ++index) {
+        known.push_back(scatter(static_cast<int>(index), attempt) * kScatter);
+    }
+    return known.data();
 }
 
 }  // namespace
@@ -46,12 +62,17 @@ void distinct_corners(PointView points, double least, std::vector<Vector>& ring)
 }
 
 void append_inset(std::span<const Vector> ring, double depth, int attempt, std::vector<Corner>& corners) {
-    constexpr double kScatter = 1.0 / 128;
     constexpr double kSharpTurn = -0.5;  // cosine
-    const auto add = [&](Vector point, Vector aside) {
-        const Vector jitter = scatter(static_cast<int>(corners.size()), attempt) * kScatter;
-        corners.push_back({point, point + (aside + jitter) * depth});
-    };
+    if (ring.empty()) return;
+    const std::size_t begin = corners.size();
+    // Two corners at most for each of the ring's (a lone point makes four), and room for the one that closes the chain:
+    // nothing moves them while they are written.
+    const std::size_t most = begin + 2 * std::max<std::size_t>(ring.size(), 2) + 1;
+    if (corners.capacity() < most) corners.reserve(std::max(most, 2 * corners.capacity()));
+    corners.resize(begin + (ring.size() == 1 ? 4 : ring.size()));
+    Corner* corner = corners.data() + begin;
+    const Vector* jitter = jitters_below(attempt, most) + begin;
+    const auto add = [&](Vector point, Vector aside) { *corner++ = {point, point + (aside + *jitter++) * depth}; };
     if (ring.size() == 1) {
         for (const Vector aside : {Vector{1, 1}, Vector{-1, 1}, Vector{-1, -1}, Vector{1, -1}}) add(ring[0], aside);
         return;
@@ -64,6 +85,7 @@ void append_inset(std::span<const Vector> ring, double depth, int attempt, std::
         const bool ends_slit =
             cosine < kSharpTurn && cross(in.unit, out.unit) * std::min(in.length, out.length) > -2 * depth;
         if (ends_slit) {
+            corners.emplace_back();
             add(ring[index], in.unit.right() + in.unit);
             add(ring[index], out.unit.right() - out.unit);
         } else {
