@@ -498,5 +498,28 @@ TEST(AppendInset, KeepsTheBitsOfThePlainInset) {
     EXPECT_GT(rounds_with_slits, 50);
 }
 
+// An attempt beyond those that a trace makes still gets the probes that `scatter` gives it, after a list of any
+// length, and leaves the probes of the others as they were.
+TEST(AppendInset, KeepsTheBitsOfThePlainInsetForAnyAttempt) {
+    const std::vector<Vector> ring = {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 2}, {5.0001, 10}, {0, 10}};
+    const std::vector<Vector> lone = {{3, 4}};
+    std::vector<Corner> got;
+    std::vector<Corner> wanted;
+    for (const int attempt : {kTraceAttempts, -1, 0, 1000, std::numeric_limits<int>::min(), 3, kTraceAttempts + 1}) {
+        for (const std::vector<Vector>* appended : {&ring, &lone, &ring}) {
+            plain_append_inset(*appended, 0.25, attempt, wanted);
+            append_inset(*appended, 0.25, attempt, got);
+            ASSERT_EQ(got.size(), wanted.size()) << attempt;
+        }
+    }
+    for (std::size_t corner = 0; corner < got.size(); ++corner) {
+        const Corner& a = got[corner];
+        const Corner& b = wanted[corner];
+        ASSERT_TRUE(same_bits(a.real.x, b.real.x) && same_bits(a.real.y, b.real.y) && same_bits(a.probe.x, b.probe.x) &&
+                    same_bits(a.probe.y, b.probe.y))
+            << "corner " << corner;
+    }
+}
+
 }  // namespace
 }  // namespace korvane::test

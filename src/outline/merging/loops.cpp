@@ -8,7 +8,6 @@
 #include "foundation/geometry/measures/measures.h"
 #include "foundation/log/log.h"
 #include "outline/merging/merging.h"
-#include "platform/check.h"
 
 namespace korvane {
 namespace {
@@ -29,14 +28,21 @@ Leg leg_between(Vector start, Vector end) {
 /// it costs a corner a load in place of a hash. It grows with the longest list yet.
 std::array<std::vector<Vector>, kTraceAttempts> jitters;
 
-const Vector* jitters_below(int attempt, std::size_t end) {
+/// The jitters from `begin` to `end` for an attempt beyond the tables, worked out afresh on each call.
+std::vector<Vector> other_jitters;
+
+/// The jitters of the indexes `begin` to `end` (past the last) for an attempt, any at all.
+const Vector* jitters_between(int attempt, std::size_t begin, std::size_t end) {
     constexpr double kScatter = 1.0 / 128;
-    KORVANE_ASSERT(attempt >= 0 && attempt < kTraceAttempts);
-    std::vector<Vector>& known = jitters[static_cast<std::size_t>(attempt)];
-    for (std::size_t index = known.size(); index < end; ++index) {
-        known.push_back(scatter(static_cast<int>(index), attempt) * kScatter);
+    const auto jitter = [&](std::size_t index) { return scatter(static_cast<int>(index), attempt) * kScatter; };
+    if (attempt < 0 || attempt >= kTraceAttempts) {
+        other_jitters.clear();
+        for (std::size_t index = begin; index < end; ++index) other_jitters.push_back(jitter(index));
+        return other_jitters.data();
     }
-    return known.data();
+    std::vector<Vector>& known = jitters[static_cast<std::size_t>(attempt)];
+    for (std::size_t index = known.size(); index < end; ++index) known.push_back(jitter(index));
+    return known.data() + begin;
 }
 
 }  // namespace
@@ -71,7 +77,7 @@ void append_inset(std::span<const Vector> ring, double depth, int attempt, std::
     if (corners.capacity() < most) corners.reserve(std::max(most, 2 * corners.capacity()));
     corners.resize(begin + (ring.size() == 1 ? 4 : ring.size()));
     Corner* corner = corners.data() + begin;
-    const Vector* jitter = jitters_below(attempt, most) + begin;
+    const Vector* jitter = jitters_between(attempt, begin, most);
     const auto add = [&](Vector point, Vector aside) { *corner++ = {point, point + (aside + *jitter++) * depth}; };
     if (ring.size() == 1) {
         for (const Vector aside : {Vector{1, 1}, Vector{-1, 1}, Vector{-1, -1}, Vector{1, -1}}) add(ring[0], aside);
