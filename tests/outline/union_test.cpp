@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "diagno.h"
 #include "foundation/geometry/measures/measures.h"
@@ -392,6 +394,130 @@ TEST(DistinctCorners, KeepTheCornersOfThePlainFilter) {
             EXPECT_EQ(got[corner].x, wanted[corner].x) << row;
             EXPECT_EQ(got[corner].y, wanted[corner].y) << row;
         }
+    }
+}
+
+struct PlainLeg {
+    Vector unit;
+    double length;
+};
+
+PlainLeg plain_leg_between(Vector start, Vector end) {
+    const double length = (end - start).length();
+    return {(end - start) * (1 / length), length};
+}
+
+void plain_append_inset(std::span<const Vector> ring, double depth, int attempt, std::vector<Corner>& corners) {
+    constexpr double kScatter = 1.0 / 128;
+    constexpr double kSharpTurn = -0.5;
+    const auto add = [&](Vector point, Vector aside) {
+        const Vector jitter = scatter(static_cast<int>(corners.size()), attempt) * kScatter;
+        corners.push_back({point, point + (aside + jitter) * depth});
+    };
+    if (ring.empty()) return;
+    if (ring.size() == 1) {
+        for (const Vector aside : {Vector{1, 1}, Vector{-1, 1}, Vector{-1, -1}, Vector{1, -1}}) add(ring[0], aside);
+        return;
+    }
+    PlainLeg in = plain_leg_between(ring.back(), ring.front());
+    for (std::size_t index = 0; index < ring.size(); ++index) {
+        const PlainLeg out = plain_leg_between(ring[index], ring[index + 1 < ring.size() ? index + 1 : 0]);
+        const double cosine = dot(in.unit, out.unit);
+        const bool ends_slit =
+            cosine < kSharpTurn && cross(in.unit, out.unit) * std::min(in.length, out.length) > -2 * depth;
+        if (ends_slit) {
+            add(ring[index], in.unit.right() + in.unit);
+            add(ring[index], out.unit.right() - out.unit);
+        } else {
+            add(ring[index], (in.unit + out.unit).right() / (1 + cosine));
+        }
+        in = out;
+    }
+}
+
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Random rings with sharp turns both ways, needles and slits, collinear and doubled-back corners, either way round,
+// appended after lists of any length in every attempt and at depths from tiny to huge: every corner and probe has the
+// bits of the plain inset, and the corners already in the list stay as they were.
+TEST(AppendInset, KeepsTheBitsOfThePlainInset) {
+    oracle::Random random(17);
+    const std::vector<std::vector<Vector>> fixed = {
+        {},
+        {{3, 4}},
+        {{0, 0}, {5, 0}},
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {1.5, 0}},
+        {{0, 0}, {10, 0}, {0, 0.001}},
+        {{0, 0}, {0, 10}, {10, 10}, {10, 0}},
+        {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 2}, {5.0001, 10}, {0, 10}},
+    };
+    constexpr std::array kDepths = {1e-9, 0x1p-20, 0.01, 0.25, 3.0, 1e6};
+    std::vector<Corner> got;
+    std::vector<Corner> wanted;
+    int rounds_with_slits = 0;
+    for (int round = 0; round < 600; ++round) {
+        std::vector<Vector> ring;
+        if (round < static_cast<int>(fixed.size())) {
+            ring = fixed[static_cast<std::size_t>(round)];
+        } else {
+            const int count = random.integer(1, 60);
+            ring.push_back({random.real(-500, 500), random.real(-500, 500)});
+            while (static_cast<int>(ring.size()) < count) {
+                const Vector last = ring.back();
+                if (ring.size() > 1 && random.chance(0.25)) {
+                    // On along the last side, or back over it, a hair off its line.
+                    const Vector along = last - ring[ring.size() - 2];
+                    ring.push_back(last + along * random.real(-1.5, 1.5) + along.left() * random.real(-1e-7, 1e-7));
+                } else {
+                    const double scale = std::pow(10.0, random.integer(-6, 1));
+                    ring.push_back(last + Vector{random.real(-40, 40), random.real(-40, 40)} * scale);
+                }
+            }
+            if (random.chance(0.5)) std::reverse(ring.begin(), ring.end());
+        }
+        const double depth = kDepths[static_cast<std::size_t>(random.integer(0, static_cast<int>(kDepths.size()) - 1))];
+        const int attempt = random.integer(0, kTraceAttempts - 1);
+        if (random.chance(0.3)) {
+            got.clear();
+            wanted.clear();
+        }
+        wanted = got;
+        const std::size_t old_size = got.size();
+        plain_append_inset(ring, depth, attempt, wanted);
+        append_inset(ring, depth, attempt, got);
+        ASSERT_EQ(got.size(), wanted.size()) << round;
+        rounds_with_slits += ring.size() > 1 && got.size() > old_size + ring.size();
+        for (std::size_t corner = 0; corner < got.size(); ++corner) {
+            const Corner& a = got[corner];
+            const Corner& b = wanted[corner];
+            ASSERT_TRUE(same_bits(a.real.x, b.real.x) && same_bits(a.real.y, b.real.y) &&
+                        same_bits(a.probe.x, b.probe.x) && same_bits(a.probe.y, b.probe.y))
+                << "round " << round << ", corner " << corner;
+        }
+    }
+    EXPECT_GT(rounds_with_slits, 50);
+}
+
+// An attempt beyond those that a trace makes still gets the probes that `scatter` gives it, after a list of any
+// length, and leaves the probes of the others as they were.
+TEST(AppendInset, KeepsTheBitsOfThePlainInsetForAnyAttempt) {
+    const std::vector<Vector> ring = {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 2}, {5.0001, 10}, {0, 10}};
+    const std::vector<Vector> lone = {{3, 4}};
+    std::vector<Corner> got;
+    std::vector<Corner> wanted;
+    for (const int attempt : {kTraceAttempts, -1, 0, 1000, std::numeric_limits<int>::min(), 3, kTraceAttempts + 1}) {
+        for (const std::vector<Vector>* appended : {&ring, &lone, &ring}) {
+            plain_append_inset(*appended, 0.25, attempt, wanted);
+            append_inset(*appended, 0.25, attempt, got);
+            ASSERT_EQ(got.size(), wanted.size()) << attempt;
+        }
+    }
+    for (std::size_t corner = 0; corner < got.size(); ++corner) {
+        const Corner& a = got[corner];
+        const Corner& b = wanted[corner];
+        ASSERT_TRUE(same_bits(a.real.x, b.real.x) && same_bits(a.real.y, b.real.y) && same_bits(a.probe.x, b.probe.x) &&
+                    same_bits(a.probe.y, b.probe.y))
+            << "corner " << corner;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "outline/merging/loops.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "const.h"
@@ -21,6 +22,27 @@ struct Leg {
 Leg leg_between(Vector start, Vector end) {
     const double length = (end - start).length();
     return {(end - start) * (1 / length), length};
+}
+
+/// The jitter of the probe of the corner at each index of a list, for each attempt, as `scatter` gives it: looked up,
+/// it costs a corner a load in place of a hash. It grows with the longest list yet.
+std::array<std::vector<Vector>, kTraceAttempts> jitters;
+
+/// The jitters from `begin` to `end` for an attempt beyond the tables, worked out afresh on each call.
+std::vector<Vector> other_jitters;
+
+/// The jitters of the indexes `begin` to `end` (past the last) for an attempt, any at all.
+const Vector* jitters_between(int attempt, std::size_t begin, std::size_t end) {
+    constexpr double kScatter = 1.0 / 128;
+    const auto jitter = [&](std::size_t index) { return scatter(static_cast<int>(index), attempt) * kScatter; };
+    if (attempt < 0 || attempt >= kTraceAttempts) {
+        other_jitters.clear();
+        for (std::size_t index = begin; index < end; ++index) other_jitters.push_back(jitter(index));
+        return other_jitters.data();
+    }
+    std::vector<Vector>& known = jitters[static_cast<std::size_t>(attempt)];
+    for (std::size_t index = known.size(); index < end; ++index) known.push_back(jitter(index));
+    return known.data() + begin;
 }
 
 }  // namespace
@@ -46,12 +68,17 @@ void distinct_corners(PointView points, double least, std::vector<Vector>& ring)
 }
 
 void append_inset(std::span<const Vector> ring, double depth, int attempt, std::vector<Corner>& corners) {
-    constexpr double kScatter = 1.0 / 128;
     constexpr double kSharpTurn = -0.5;  // cosine
-    const auto add = [&](Vector point, Vector aside) {
-        const Vector jitter = scatter(static_cast<int>(corners.size()), attempt) * kScatter;
-        corners.push_back({point, point + (aside + jitter) * depth});
-    };
+    if (ring.empty()) return;
+    const std::size_t begin = corners.size();
+    // Two corners at most for each of the ring's (a lone point makes four), and room for the one that closes the chain:
+    // nothing moves them while they are written.
+    const std::size_t most = begin + 2 * std::max<std::size_t>(ring.size(), 2) + 1;
+    if (corners.capacity() < most) corners.reserve(std::max(most, 2 * corners.capacity()));
+    corners.resize(begin + (ring.size() == 1 ? 4 : ring.size()));
+    Corner* corner = corners.data() + begin;
+    const Vector* jitter = jitters_between(attempt, begin, most);
+    const auto add = [&](Vector point, Vector aside) { *corner++ = {point, point + (aside + *jitter++) * depth}; };
     if (ring.size() == 1) {
         for (const Vector aside : {Vector{1, 1}, Vector{-1, 1}, Vector{-1, -1}, Vector{1, -1}}) add(ring[0], aside);
         return;
@@ -64,6 +91,7 @@ void append_inset(std::span<const Vector> ring, double depth, int attempt, std::
         const bool ends_slit =
             cosine < kSharpTurn && cross(in.unit, out.unit) * std::min(in.length, out.length) > -2 * depth;
         if (ends_slit) {
+            corners.emplace_back();
             add(ring[index], in.unit.right() + in.unit);
             add(ring[index], out.unit.right() - out.unit);
         } else {
