@@ -89,8 +89,9 @@ constexpr Segment transposed(const Segment& segment) {
     return {transposed(segment.start), transposed(segment.end), transposed(segment.centre), -segment.code};
 }
 
-/// The segment that starts at point `index`, which is neither a centre nor the last point of the list.
-inline Segment segment_at(PointView points, int index) {
+/// The segment that starts at point `index`, which is neither a centre nor the last point of the list. Kept in line,
+/// as the clip and the pick search take it for every segment they walk.
+[[gnu::always_inline]] inline Segment segment_at(PointView points, int index) {
     const Vertex& next = points[index + 1];
     if (is_arc_centre(next) && index + 2 <= points.size()) {
         return Segment::arc(points[index].point(), next.point(), points[index + 2].point(), next.code);
