@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <utility>
 
 #include "bpicks.h"
@@ -8,6 +11,9 @@
 #include "crotat.h"
 #include "cshpes.h"
 #include "diagno.h"
+#include "foundation/geometry/tracing/thinning.h"
+#include "foundation/geometry/vectors/vectors.h"
+#include "foundation/storage/paging.h"
 #include "foundation/text/string_pool.h"
 #include "input/nest_input/nest_input.h"
 #include "mpsave.h"
@@ -15,6 +21,7 @@
 #include "outline/outline_check.h"
 #include "support/placing.h"
 #include "support/scratch.h"
+#include "support/wide_forms.h"
 
 namespace korvane::test {
 namespace {
@@ -354,6 +361,113 @@ TEST_F(ContourLoader, LosesNoPointOfAVeryLongContour) {
     PointList points;
     EXPECT_EQ(LDXYIS({1, kPoints, 1, kPoints}, {}, false, true, points), kPoints + 1);
     EXPECT_FLOAT_EQ(points[kPoints].x, 300);
+}
+
+// The loader as it was, one point at a time through the list's own appends and a page look-up for each point.
+int loaded_one_at_a_time(const ContourRange& range, Point shift, bool mirrored, bool closed, PointList& points) {
+    if (range.from < 1 || range.to < range.from) return 0;
+    const int start = points.size() + 1;
+    const Paging table = cshpes.paging();
+    ThinningWindow window;
+    const auto load = [&](int number, bool backwards) {
+        const Vertex stored = cshpes.vertex(PT2POS(number, table));
+        const double x = mirrored ? -stored.x : stored.x;
+        const Vector turned{x * crotat.ROTCOS - stored.y * crotat.ROTSIN, x * crotat.ROTSIN + stored.y * crotat.ROTCOS};
+        const Vertex vertex = vertex_at((turned + precise(shift)).rounded(), backwards ? -stored.code : stored.code);
+        append_thinned(points, vertex, window, const_.TOL);
+    };
+    for (int number = range.from; number <= range.to; ++number) load(number, false);
+    for (int number = range.to - 1; number >= std::max(range.last, range.from); --number) load(number, true);
+    for (int number = std::min(range.first, range.to) - 1; number >= range.from; --number) load(number, true);
+    if (mirrored) std::reverse(points.begin() + (start - 1), points.end());
+    if (closed) {
+        const Vertex first = points[start];
+        if (points.size() > start && coincide(points.back().point(), first.point())) points.pop_back();
+        points.push_back(first);
+    }
+    return points.size() - start + 1;
+}
+
+std::vector<std::uint32_t> bits_of(const PointList& points) {
+    std::vector<std::uint32_t> all;
+    for (const Vertex& vertex : points) {
+        all.insert(all.end(), {float_bits(vertex.x), float_bits(vertex.y), static_cast<std::uint32_t>(vertex.code)});
+    }
+    return all;
+}
+
+// A stored contour of several pages whose points run straight, bend a little, repeat within the tolerance, turn about
+// arc centres and now and then take odd values, loaded over ranges that are empty, of one point, end at the ends of the
+// contour or of a page, have their lead or tail beyond the range or reversed, and at random: the loader gives the
+// points, codes and count of the plain form, to the bit, after what the list held already.
+TEST_F(ContourLoader, LoadsAsThePlainFormDoesOverAnyRange) {
+    constexpr int kPoints = 5 * kContourPointsPerPage + 7;
+    use_millimetres();
+    open_work_files();
+    cshpes = ContourPointTable();
+    cshpes.PNFRST = 1;
+    oracle::Random random(17);
+    Point at{10, 20};
+    for (int point = 1; point <= kPoints; ++point) {
+        const double kind = random.real(0, 1);
+        int code = kPlainVertex;
+        if (kind < 0.35) {
+            at = {at.x + 5, at.y + 2};  // straight on
+        } else if (kind < 0.5) {
+            at = {at.x + 0.01f, at.y - 0.005f};  // within the tolerance
+        } else if (kind < 0.6) {
+            code = random.chance(0.5) ? kClockwiseCentre : kCounterClockwiseCentre;
+        } else if (kind < 0.63) {
+            code = kLoopStart;
+        } else if (kind < 0.66) {
+            at = {tricky_coordinate(random), tricky_coordinate(random)};
+        } else {
+            at = {at.x + static_cast<float>(random.real(-30, 30)), at.y + static_cast<float>(random.real(-30, 30))};
+        }
+        ADDXYI(vertex_at(at, code), point == 1);
+    }
+
+    constexpr int kPage = kContourPointsPerPage;
+    std::vector<ContourRange> ranges{{1, kPoints, 1, kPoints},
+                                     {1, 1, 1, 1},
+                                     {kPage, kPage, kPage, kPage},
+                                     {kPage, kPage + 1, kPage, kPage + 1},
+                                     {kPage + 1, 2 * kPage, kPage + 5, 2 * kPage - 5},
+                                     {5, 3 * kPage + 2, kPage - 1, 2 * kPage + 1},
+                                     {kPoints, kPoints, kPoints, kPoints},
+                                     {50, 100, 30, 120},
+                                     {50, 100, 150, 160},
+                                     {50, 100, 90, 60},
+                                     {50, 100, 100, 50},
+                                     {20, 10, 12, 18},
+                                     {0, 5, 0, 5}};
+    for (int round = 0; round < 400; ++round) {
+        const int from = random.integer(0, kPoints);
+        const int to = std::min(from + random.integer(-3, 3 * kPage), kPoints);
+        ranges.push_back({from, to, random.integer(from - 20, to + 20), random.integer(from - 20, to + 20)});
+    }
+    for (std::size_t index = 0; index < ranges.size(); ++index) {
+        const ContourRange& range = ranges[index];
+        const double degrees = index % 4 == 0 ? 0 : random.real(0, 360);
+        crotat = {degrees, std::cos(degrees * std::numbers::pi / 180), std::sin(degrees * std::numbers::pi / 180)};
+        const Point shift = index % 5 == 0 ? Point{}
+                                           : Point{static_cast<float>(random.real(-3000, 3000)),
+                                                   static_cast<float>(random.real(-3000, 3000))};
+        const bool mirrored = random.chance(0.5);
+        const bool closed = random.chance(0.5);
+        PointList held;
+        for (int count = random.integer(0, 2); count > 0; --count) held.push_back({1, 2, kLoopStart});
+        PointList expected = held;
+        const int expected_count = loaded_one_at_a_time(range, shift, mirrored, closed, expected);
+        // Some other page of the contour points in memory, as the loader may find it.
+        PT2POS(random.integer(1, kPoints), cshpes.paging());
+        PointList points = held;
+        SCOPED_TRACE(testing::Message() << "range " << index << ": " << range.from << " " << range.to << " "
+                                        << range.first << " " << range.last << (mirrored ? " mirrored" : "")
+                                        << (closed ? " closed" : ""));
+        EXPECT_EQ(LDXYIS(range, shift, mirrored, closed, points), expected_count);
+        EXPECT_EQ(bits_of(points), bits_of(expected));
+    }
 }
 
 }  // namespace
