@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <numbers>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "bpicks.h"
@@ -347,7 +354,49 @@ TEST(SpacingOutline, TheLoaderWalksLeadsOutAndBackAndKeepsAMirroredContoursDirec
               (PointList{{-1, -1}, plain[1], plain[2], plain[3], plain[4], plain[5], plain[6], plain[5], plain[1]}));
 }
 
-using ContourLoader = CoreTest;
+/// Ends the program as failed when it has not come to its end within `limit`: a loader that goes round one page for
+/// ever then names the case it is stuck in, in place of hanging until the runner gives up.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, limit, [this] { return end_; })) {
+                  std::fprintf(stderr, "Given up after %lld s at %s\n", static_cast<long long>(limit.count()),
+                               step_.c_str());
+                  std::_Exit(EXIT_FAILURE);
+              }
+          }) {}
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            end_ = true;
+        }
+        ended_.notify_one();
+        thread_.join();
+    }
+
+    /// Names what runs from now on.
+    void at(std::string step) {
+        const std::lock_guard lock(mutex_);
+        step_ = std::move(step);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool end_ = false;
+    std::string step_ = "the start of the test";
+    std::thread thread_;  // last, so that it starts when the rest is made
+};
+
+/// A fault in the loader's walk over a page can leave it going round for ever: its tests end as failed after a while.
+class ContourLoader : public CoreTest {
+protected:
+    Watchdog watchdog{std::chrono::seconds(30)};
+};
 
 TEST_F(ContourLoader, LosesNoPointOfAVeryLongContour) {
     constexpr int kPoints = 30000;
@@ -440,7 +489,14 @@ TEST_F(ContourLoader, LoadsAsThePlainFormDoesOverAnyRange) {
                                      {50, 100, 90, 60},
                                      {50, 100, 100, 50},
                                      {20, 10, 12, 18},
-                                     {0, 5, 0, 5}};
+                                     {0, 5, 0, 5},
+                                     // walks back that start at the last or the first slot of a page and end at the
+                                     // first or the second, and both over every page
+                                     {kPage + 1, 3 * kPage + 1, 2 * kPage + 1, 2 * kPage + 2},
+                                     {1, 2 * kPage + 2, kPage + 1, kPage + 2},
+                                     {2, kPoints - 1, kPoints - 2, 3}};
+    // Each of these is loaded in every form; the random ones below in one.
+    const std::size_t edges = ranges.size();
     for (int round = 0; round < 400; ++round) {
         const int from = random.integer(0, kPoints);
         const int to = std::min(from + random.integer(-3, 3 * kPage), kPoints);
@@ -448,25 +504,30 @@ TEST_F(ContourLoader, LoadsAsThePlainFormDoesOverAnyRange) {
     }
     for (std::size_t index = 0; index < ranges.size(); ++index) {
         const ContourRange& range = ranges[index];
-        const double degrees = index % 4 == 0 ? 0 : random.real(0, 360);
-        crotat = {degrees, std::cos(degrees * std::numbers::pi / 180), std::sin(degrees * std::numbers::pi / 180)};
-        const Point shift = index % 5 == 0 ? Point{}
-                                           : Point{static_cast<float>(random.real(-3000, 3000)),
-                                                   static_cast<float>(random.real(-3000, 3000))};
-        const bool mirrored = random.chance(0.5);
-        const bool closed = random.chance(0.5);
-        PointList held;
-        for (int count = random.integer(0, 2); count > 0; --count) held.push_back({1, 2, kLoopStart});
-        PointList expected = held;
-        const int expected_count = loaded_one_at_a_time(range, shift, mirrored, closed, expected);
-        // Some other page of the contour points in memory, as the loader may find it.
-        PT2POS(random.integer(1, kPoints), cshpes.paging());
-        PointList points = held;
-        SCOPED_TRACE(testing::Message() << "range " << index << ": " << range.from << " " << range.to << " "
-                                        << range.first << " " << range.last << (mirrored ? " mirrored" : "")
-                                        << (closed ? " closed" : ""));
-        EXPECT_EQ(LDXYIS(range, shift, mirrored, closed, points), expected_count);
-        EXPECT_EQ(bits_of(points), bits_of(expected));
+        for (int form = 0; form < (index < edges ? 4 : 1); ++form) {
+            const double degrees = index % 4 == 0 ? 0 : random.real(0, 360);
+            crotat = {degrees, std::cos(degrees * std::numbers::pi / 180), std::sin(degrees * std::numbers::pi / 180)};
+            const Point shift = index % 5 == 0 ? Point{}
+                                               : Point{static_cast<float>(random.real(-3000, 3000)),
+                                                       static_cast<float>(random.real(-3000, 3000))};
+            const bool mirrored = index < edges ? (form & 1) != 0 : random.chance(0.5);
+            const bool closed = index < edges ? (form & 2) != 0 : random.chance(0.5);
+            PointList held;
+            for (int count = random.integer(0, 2); count > 0; --count) held.push_back({1, 2, kLoopStart});
+            PointList expected = held;
+            const int expected_count = loaded_one_at_a_time(range, shift, mirrored, closed, expected);
+            // Some other page of the contour points in memory, as the loader may find it.
+            PT2POS(random.integer(1, kPoints), cshpes.paging());
+            PointList points = held;
+            const std::string step =
+                (testing::Message() << "range " << index << ": " << range.from << " " << range.to << " " << range.first
+                                    << " " << range.last << (mirrored ? " mirrored" : "") << (closed ? " closed" : ""))
+                    .GetString();
+            SCOPED_TRACE(step);
+            watchdog.at(step);
+            EXPECT_EQ(LDXYIS(range, shift, mirrored, closed, points), expected_count);
+            EXPECT_EQ(bits_of(points), bits_of(expected));
+        }
     }
 }
 
