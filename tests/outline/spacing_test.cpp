@@ -448,7 +448,8 @@ std::vector<std::uint32_t> bits_of(const PointList& points) {
 // A stored contour of several pages whose points run straight, bend a little, repeat within the tolerance, turn about
 // arc centres and now and then take odd values, loaded over ranges that are empty, of one point, end at the ends of the
 // contour or of a page, have their lead or tail beyond the range or reversed, and at random: the loader gives the
-// points, codes and count of the plain form, to the bit, after what the list held already.
+// points, codes and count of the plain form, to the bit, after what the list held already, and leaves the same page in
+// memory.
 TEST_F(ContourLoader, LoadsAsThePlainFormDoesOverAnyRange) {
     constexpr int kPoints = 5 * kContourPointsPerPage + 7;
     use_millimetres();
@@ -514,10 +515,13 @@ TEST_F(ContourLoader, LoadsAsThePlainFormDoesOverAnyRange) {
             const bool closed = index < edges ? (form & 2) != 0 : random.chance(0.5);
             PointList held;
             for (int count = random.integer(0, 2); count > 0; --count) held.push_back({1, 2, kLoopStart});
+            // Some page of the contour points in memory, as the loader may find it, for both forms.
+            const int found = random.integer(1, kPoints);
+            PT2POS(found, cshpes.paging());
             PointList expected = held;
             const int expected_count = loaded_one_at_a_time(range, shift, mirrored, closed, expected);
-            // Some other page of the contour points in memory, as the loader may find it.
-            PT2POS(random.integer(1, kPoints), cshpes.paging());
+            const int page_after = cshpes.PNRECM;
+            PT2POS(found, cshpes.paging());
             PointList points = held;
             const std::string step =
                 (testing::Message() << "range " << index << ": " << range.from << " " << range.to << " " << range.first
@@ -527,6 +531,7 @@ TEST_F(ContourLoader, LoadsAsThePlainFormDoesOverAnyRange) {
             watchdog.at(step);
             EXPECT_EQ(LDXYIS(range, shift, mirrored, closed, points), expected_count);
             EXPECT_EQ(bits_of(points), bits_of(expected));
+            EXPECT_EQ(cshpes.PNRECM, page_after) << "the page left in memory";
         }
     }
 }
