@@ -1,6 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <numbers>
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "bpicks.h"
@@ -8,6 +18,9 @@
 #include "crotat.h"
 #include "cshpes.h"
 #include "diagno.h"
+#include "foundation/geometry/tracing/thinning.h"
+#include "foundation/geometry/vectors/vectors.h"
+#include "foundation/storage/paging.h"
 #include "foundation/text/string_pool.h"
 #include "input/nest_input/nest_input.h"
 #include "mpsave.h"
@@ -15,6 +28,7 @@
 #include "outline/outline_check.h"
 #include "support/placing.h"
 #include "support/scratch.h"
+#include "support/wide_forms.h"
 
 namespace korvane::test {
 namespace {
@@ -340,7 +354,49 @@ TEST(SpacingOutline, TheLoaderWalksLeadsOutAndBackAndKeepsAMirroredContoursDirec
               (PointList{{-1, -1}, plain[1], plain[2], plain[3], plain[4], plain[5], plain[6], plain[5], plain[1]}));
 }
 
-using ContourLoader = CoreTest;
+/// Ends the program as failed when it has not come to its end within `limit`: a loader that goes round one page for
+/// ever then names the case it is stuck in, in place of hanging until the runner gives up.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, limit, [this] { return end_; })) {
+                  std::fprintf(stderr, "Given up after %lld s at %s\n", static_cast<long long>(limit.count()),
+                               step_.c_str());
+                  std::_Exit(EXIT_FAILURE);
+              }
+          }) {}
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            end_ = true;
+        }
+        ended_.notify_one();
+        thread_.join();
+    }
+
+    /// Names what runs from now on.
+    void at(std::string step) {
+        const std::lock_guard lock(mutex_);
+        step_ = std::move(step);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool end_ = false;
+    std::string step_ = "the start of the test";
+    std::thread thread_;  // last, so that it starts when the rest is made
+};
+
+/// A fault in the loader's walk over a page can leave it going round for ever: its tests end as failed after a while.
+class ContourLoader : public CoreTest {
+protected:
+    Watchdog watchdog{std::chrono::seconds(30)};
+};
 
 TEST_F(ContourLoader, LosesNoPointOfAVeryLongContour) {
     constexpr int kPoints = 30000;
@@ -354,6 +410,130 @@ TEST_F(ContourLoader, LosesNoPointOfAVeryLongContour) {
     PointList points;
     EXPECT_EQ(LDXYIS({1, kPoints, 1, kPoints}, {}, false, true, points), kPoints + 1);
     EXPECT_FLOAT_EQ(points[kPoints].x, 300);
+}
+
+// The loader as it was, one point at a time through the list's own appends and a page look-up for each point.
+int loaded_one_at_a_time(const ContourRange& range, Point shift, bool mirrored, bool closed, PointList& points) {
+    if (range.from < 1 || range.to < range.from) return 0;
+    const int start = points.size() + 1;
+    const Paging table = cshpes.paging();
+    ThinningWindow window;
+    const auto load = [&](int number, bool backwards) {
+        const Vertex stored = cshpes.vertex(PT2POS(number, table));
+        const double x = mirrored ? -stored.x : stored.x;
+        const Vector turned{x * crotat.ROTCOS - stored.y * crotat.ROTSIN, x * crotat.ROTSIN + stored.y * crotat.ROTCOS};
+        const Vertex vertex = vertex_at((turned + precise(shift)).rounded(), backwards ? -stored.code : stored.code);
+        append_thinned(points, vertex, window, const_.TOL);
+    };
+    for (int number = range.from; number <= range.to; ++number) load(number, false);
+    for (int number = range.to - 1; number >= std::max(range.last, range.from); --number) load(number, true);
+    for (int number = std::min(range.first, range.to) - 1; number >= range.from; --number) load(number, true);
+    if (mirrored) std::reverse(points.begin() + (start - 1), points.end());
+    if (closed) {
+        const Vertex first = points[start];
+        if (points.size() > start && coincide(points.back().point(), first.point())) points.pop_back();
+        points.push_back(first);
+    }
+    return points.size() - start + 1;
+}
+
+std::vector<std::uint32_t> bits_of(const PointList& points) {
+    std::vector<std::uint32_t> all;
+    for (const Vertex& vertex : points) {
+        all.insert(all.end(), {float_bits(vertex.x), float_bits(vertex.y), static_cast<std::uint32_t>(vertex.code)});
+    }
+    return all;
+}
+
+// A stored contour of several pages whose points run straight, bend a little, repeat within the tolerance, turn about
+// arc centres and now and then take odd values, loaded over ranges that are empty, of one point, end at the ends of the
+// contour or of a page, have their lead or tail beyond the range or reversed, and at random: the loader gives the
+// points, codes and count of the plain form, to the bit, after what the list held already, and leaves the same page in
+// memory.
+TEST_F(ContourLoader, LoadsAsThePlainFormDoesOverAnyRange) {
+    constexpr int kPoints = 5 * kContourPointsPerPage + 7;
+    use_millimetres();
+    open_work_files();
+    cshpes = ContourPointTable();
+    cshpes.PNFRST = 1;
+    oracle::Random random(17);
+    Point at{10, 20};
+    for (int point = 1; point <= kPoints; ++point) {
+        const double kind = random.real(0, 1);
+        int code = kPlainVertex;
+        if (kind < 0.35) {
+            at = {at.x + 5, at.y + 2};  // straight on
+        } else if (kind < 0.5) {
+            at = {at.x + 0.01f, at.y - 0.005f};  // within the tolerance
+        } else if (kind < 0.6) {
+            code = random.chance(0.5) ? kClockwiseCentre : kCounterClockwiseCentre;
+        } else if (kind < 0.63) {
+            code = kLoopStart;
+        } else if (kind < 0.66) {
+            at = {tricky_coordinate(random), tricky_coordinate(random)};
+        } else {
+            at = {at.x + static_cast<float>(random.real(-30, 30)), at.y + static_cast<float>(random.real(-30, 30))};
+        }
+        ADDXYI(vertex_at(at, code), point == 1);
+    }
+
+    constexpr int kPage = kContourPointsPerPage;
+    std::vector<ContourRange> ranges{{1, kPoints, 1, kPoints},
+                                     {1, 1, 1, 1},
+                                     {kPage, kPage, kPage, kPage},
+                                     {kPage, kPage + 1, kPage, kPage + 1},
+                                     {kPage + 1, 2 * kPage, kPage + 5, 2 * kPage - 5},
+                                     {5, 3 * kPage + 2, kPage - 1, 2 * kPage + 1},
+                                     {kPoints, kPoints, kPoints, kPoints},
+                                     {50, 100, 30, 120},
+                                     {50, 100, 150, 160},
+                                     {50, 100, 90, 60},
+                                     {50, 100, 100, 50},
+                                     {20, 10, 12, 18},
+                                     {0, 5, 0, 5},
+                                     // walks back that start at the last or the first slot of a page and end at the
+                                     // first or the second, and both over every page
+                                     {kPage + 1, 3 * kPage + 1, 2 * kPage + 1, 2 * kPage + 2},
+                                     {1, 2 * kPage + 2, kPage + 1, kPage + 2},
+                                     {2, kPoints - 1, kPoints - 2, 3}};
+    // Each of these is loaded in every form; the random ones below in one.
+    const std::size_t edges = ranges.size();
+    for (int round = 0; round < 400; ++round) {
+        const int from = random.integer(0, kPoints);
+        const int to = std::min(from + random.integer(-3, 3 * kPage), kPoints);
+        ranges.push_back({from, to, random.integer(from - 20, to + 20), random.integer(from - 20, to + 20)});
+    }
+    for (std::size_t index = 0; index < ranges.size(); ++index) {
+        const ContourRange& range = ranges[index];
+        for (int form = 0; form < (index < edges ? 4 : 1); ++form) {
+            const double degrees = index % 4 == 0 ? 0 : random.real(0, 360);
+            crotat = {degrees, std::cos(degrees * std::numbers::pi / 180), std::sin(degrees * std::numbers::pi / 180)};
+            const Point shift = index % 5 == 0 ? Point{}
+                                               : Point{static_cast<float>(random.real(-3000, 3000)),
+                                                       static_cast<float>(random.real(-3000, 3000))};
+            const bool mirrored = index < edges ? (form & 1) != 0 : random.chance(0.5);
+            const bool closed = index < edges ? (form & 2) != 0 : random.chance(0.5);
+            PointList held;
+            for (int count = random.integer(0, 2); count > 0; --count) held.push_back({1, 2, kLoopStart});
+            // Some page of the contour points in memory, as the loader may find it, for both forms.
+            const int found = random.integer(1, kPoints);
+            PT2POS(found, cshpes.paging());
+            PointList expected = held;
+            const int expected_count = loaded_one_at_a_time(range, shift, mirrored, closed, expected);
+            const int page_after = cshpes.PNRECM;
+            PT2POS(found, cshpes.paging());
+            PointList points = held;
+            const std::string step =
+                (testing::Message() << "range " << index << ": " << range.from << " " << range.to << " " << range.first
+                                    << " " << range.last << (mirrored ? " mirrored" : "") << (closed ? " closed" : ""))
+                    .GetString();
+            SCOPED_TRACE(step);
+            watchdog.at(step);
+            EXPECT_EQ(LDXYIS(range, shift, mirrored, closed, points), expected_count);
+            EXPECT_EQ(bits_of(points), bits_of(expected));
+            EXPECT_EQ(cshpes.PNRECM, page_after) << "the page left in memory";
+        }
+    }
 }
 
 }  // namespace

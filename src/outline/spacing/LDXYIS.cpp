@@ -23,28 +23,79 @@ ContourRange contour_range(int contour) {
 
 int LDXYIS(const ContourRange& range, Point shift, bool mirrored, bool closed, PointList& points) {
     if (range.from < 1 || range.to < range.from) return 0;
-    const int start = points.size() + 1;
-    const Paging table = cshpes.paging();
-    ThinningWindow window;
-    const auto load = [&](int number, bool backwards) {
-        const Vertex stored = cshpes.vertex(PT2POS(number, table));
-        const double x = mirrored ? -stored.x : stored.x;
-        const Vector turned{x * crotat.ROTCOS - stored.y * crotat.ROTSIN, x * crotat.ROTSIN + stored.y * crotat.ROTCOS};
-        // Reflecting an arc and then reversing it leaves its sense as it was.
-        const Vertex vertex = vertex_at((turned + precise(shift)).rounded(), backwards ? -stored.code : stored.code);
-        append_thinned(points, vertex, window, const_.TOL);
-    };
-    for (int number = range.from; number <= range.to; ++number) load(number, false);
-    for (int number = range.to - 1; number >= std::max(range.last, range.from); --number) load(number, true);
-    for (int number = std::min(range.first, range.to) - 1; number >= range.from; --number) load(number, true);
+    // The points go straight into room made for all that may stay, and the rest is cut off at the end.
+    const int tail = std::max(range.to - std::max(range.last, range.from), 0);
+    const int lead = std::max(std::min(range.first, range.to) - range.from, 0);
+    const int before = points.size();
+    points.resize(before + (range.to - range.from + 1) + tail + lead + 1);
+    Vertex* const loaded = points.data() + before;
+    int count = 0;
 
-    if (mirrored) std::reverse(points.begin() + (start - 1), points.end());
-    if (closed) {
-        const Vertex first = points[start];
-        if (points.size() > start && coincide(points.back().point(), first.point())) points.pop_back();
-        points.push_back(first);
+    const Paging table = cshpes.paging();
+    const double turn_cos = crotat.ROTCOS;
+    const double turn_sin = crotat.ROTSIN;
+    const Vector moved = precise(shift);
+    const float tolerance = const_.TOL;
+    ThinningWindow window;
+    // The points of a page are turned and moved together, then thinned one by one.
+    float xs[kContourPointsPerPage];
+    float ys[kContourPointsPerPage];
+    int codes[kContourPointsPerPage];
+    const auto turn = [&]<int kStep>(int slot, int run) {
+        const float* const px = &cshpes.PX[slot];
+        const float* const py = &cshpes.PY[slot];
+        const int16_t* const ptyp = &cshpes.PTYP[slot];
+        for (int j = 0; j < run; ++j) {
+            const float stored_x = px[j * kStep];
+            const float stored_y = py[j * kStep];
+            const double x = mirrored ? -stored_x : stored_x;
+            const Vector turned{x * turn_cos - stored_y * turn_sin, x * turn_sin + stored_y * turn_cos};
+            const Point point = (turned + moved).rounded();
+            xs[j] = point.x;
+            ys[j] = point.y;
+            // Reflecting an arc and then reversing it leaves its sense as it was.
+            codes[j] = kStep > 0 ? ptyp[j * kStep] : -ptyp[j * kStep];
+        }
+    };
+    // All of it, then the tail back to its start, then the lead back to the first point.
+    const struct {
+        int first;
+        int count;
+        int step;
+    } legs[] = {{range.from, range.to - range.from + 1, 1},
+                {range.to - 1, tail, -1},
+                {std::min(range.first, range.to) - 1, lead, -1}};
+    for (const auto& leg : legs) {
+        for (int number = leg.first, left = leg.count; left > 0;) {
+            const int slot = PT2POS(number, table);
+            const int run = std::min(left, leg.step > 0 ? table.per_record - slot + 1 : slot);
+            if (leg.step > 0) {
+                turn.operator()<1>(slot, run);
+            } else {
+                turn.operator()<-1>(slot, run);
+            }
+            for (int j = 0; j < run; ++j) {
+                const Vertex vertex{xs[j], ys[j], codes[j]};
+                // The first point is always kept, so a point that takes the place of the one before has one.
+                if (ADDCMP(vertex, window, tolerance)) {
+                    loaded[count++] = vertex;
+                } else {
+                    loaded[count - 1] = vertex;
+                }
+            }
+            number += run * leg.step;
+            left -= run;
+        }
     }
-    return points.size() - start + 1;
+
+    if (mirrored) std::reverse(loaded, loaded + count);
+    if (closed) {
+        const Vertex first = loaded[0];
+        if (count > 1 && coincide(loaded[count - 1].point(), first.point())) --count;
+        loaded[count++] = first;
+    }
+    points.resize(before + count);
+    return count;
 }
 
 }  // namespace korvane
