@@ -216,6 +216,13 @@ TEST_F(WindowClip, SegmentsSettledByTheirEndsKeepWhatClippingEachGives) {
         const char* what;
         PointList points;
     };
+    // A long loop of lines and arcs, most in the window and some across its right side: more pieces than CLPSHP
+    // writes at once, with an arc that starts at point 511 and has its centre at point 512.
+    PointList long_loop;
+    for (int point = 0; point < 1000; ++point) {
+        long_loop.push_back({static_cast<float>(point % 50) / 4, 1 + static_cast<float>(point % 7) / 2,
+                             point % 5 == 1 ? kCw : kPlainVertex});
+    }
     const std::vector<Case> cases{
         {"empty", {}},
         {"one point", {{5, 3}}},
@@ -235,6 +242,7 @@ TEST_F(WindowClip, SegmentsSettledByTheirEndsKeepWhatClippingEachGives) {
          {{kNoNumber, kNoNumber}, {kNoNumber, kNoNumber}, {5, 3}, {kNoNumber, 3}, {5, 3}, {5, kNoNumber}}},
         {"no numbers past one side", {{kNoNumber, -9}, {kNoNumber, -8}, {5, -9}, {kNoNumber, -9}, {-9, kNoNumber}}},
         {"no number at a centre", {{5, 3}, {kNoNumber, 3, kCw}, {7, 3}, {5, kNoNumber, -kCw}, {5, 3}}},
+        {"a long loop", long_loop},
     };
     for (const Case& c : cases) {
         INTSHP(bolthr);

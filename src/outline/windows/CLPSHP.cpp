@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -47,38 +48,40 @@ Vertex* put_clipped(Vertex* out, Segment segment, const Box& window, const Box& 
 /// Appends what lies in the window of each segment of a loop, taken as `for_each_segment` takes them, as a piece of
 /// its own. Where both ends lie in the window, the box of the segment does; where both lie past the same side of the
 /// slack, its box lies outside the slack: such segments are settled by their ends, and only the others go through the
-/// clip. The pieces are written in room made once for the loop and then appended at once: each segment starts at a
-/// point of its own, an arc's centre is a further point of the loop, so a loop of n points gives at most n pieces of
-/// 2n points in all.
+/// clip. The pieces are written in place, a batch at a time, and each batch is appended at once.
 void append_clipped(PointView points, const Box& window, const Box& loose_window) {
     static std::vector<std::uint8_t> sides;
-    static std::vector<Vertex> pieces;
-    static std::vector<int> starts;
-    const auto count = static_cast<std::size_t>(points.size());
-    sides.resize(count + 1);
-    if (pieces.size() < 2 * count) pieces.resize(2 * count);
-    if (starts.size() < count) starts.resize(count);
+    sides.resize(static_cast<std::size_t>(points.size()) + 1);
     work_out_sides(points.data(), points.size(), window, loose_window, sides.data() + 1);
 
-    // Piece k of the loop ends before point `starts[k]` of the lists.
-    const int first = plclis.PLPNTS.size() + 1;
-    Vertex* const begin = pieces.data();
-    Vertex* out = begin;
-    int* start = starts.data();
-    for (int index = 1; index < points.size(); ++index) {
-        if (is_arc_centre(points[index]) || points[index + 1].code == kLoopStart) continue;
-        const int end = is_arc_centre(points[index + 1]) && index + 2 <= points.size() ? index + 2 : index + 1;
-        const unsigned shared = sides[static_cast<std::size_t>(index)] & sides[static_cast<std::size_t>(end)];
-        if ((shared & kPastSlack) != 0) continue;
-        const Segment segment = segment_at(points, index);
-        Vertex* const next = (shared & kInWindow) != 0 ? put_piece(out, segment, segment)
-                                                       : put_clipped(out, segment, window, loose_window);
-        if (next == out) continue;
-        out = next;
-        *start++ = first + static_cast<int>(out - begin);
+    // A batch holds the pieces of the segments that start at `kRoom / 2 - 1` points of the loop, at most: a segment
+    // starts at a point of its own and an arc's centre is a further point, so s segments that start there, a of them
+    // arcs, give s pieces of 2s + a points, and s + a is at most one more than the points they start at. Piece k of a
+    // batch ends before point `starts[k]` of the lists.
+    constexpr int kRoom = 1024;
+    static std::array<Vertex, kRoom> batch;
+    static std::array<int, kRoom / 2> starts;
+    for (int from = 1; from < points.size();) {
+        const int to = std::min(points.size(), from + kRoom / 2 - 1);
+        const int first = plclis.PLPNTS.size() + 1;
+        Vertex* out = batch.data();
+        int* start = starts.data();
+        for (int index = from; index < to; ++index) {
+            if (is_arc_centre(points[index]) || points[index + 1].code == kLoopStart) continue;
+            const int end = is_arc_centre(points[index + 1]) && index + 2 <= points.size() ? index + 2 : index + 1;
+            const unsigned shared = sides[static_cast<std::size_t>(index)] & sides[static_cast<std::size_t>(end)];
+            if ((shared & kPastSlack) != 0) continue;
+            const Segment segment = segment_at(points, index);
+            Vertex* const next = (shared & kInWindow) != 0 ? put_piece(out, segment, segment)
+                                                           : put_clipped(out, segment, window, loose_window);
+            if (next == out) continue;
+            out = next;
+            *start++ = first + static_cast<int>(out - batch.data());
+        }
+        plclis.PLPNTS.append(batch.data(), out);
+        plclis.PLSTRT.append(starts.data(), start);
+        from = to;
     }
-    plclis.PLPNTS.append(begin, out);
-    plclis.PLSTRT.append(starts.data(), start);
 }
 
 }  // namespace
