@@ -224,8 +224,9 @@ TEST_F(WindowClip, SegmentsSettledByTheirEndsKeepWhatClippingEachGives) {
                              point % 5 == 1 ? kCw : kPlainVertex});
     }
     // Loops of lines and an arc or two, all in the window or each segment across its left side and so through the
-    // clip. Where an arc's centre is the first point past a batch (points 512 and 1023), the batch holds the most
-    // points it may, 510 lines and an arc; one point further on, it would overrun were a batch a point longer.
+    // clip. With an arc's centre at point 512, the first past the first batch, that batch holds the most points any
+    // may, 510 lines and an arc (and the next, from the centre on, one fewer line); with it at point 513, the first
+    // batch would overrun were it a point longer.
     const auto lines_and_arcs = [&](float left, int centre, int next_centre) {
         PointList points;
         for (int point = 1; point <= 1500; ++point) {
