@@ -216,6 +216,25 @@ TEST_F(WindowClip, SegmentsSettledByTheirEndsKeepWhatClippingEachGives) {
         const char* what;
         PointList points;
     };
+    // A long loop of lines and arcs, most in the window and some across its right side: more pieces than CLPSHP
+    // writes at once, with an arc that starts at point 511 and has its centre at point 512.
+    PointList long_loop;
+    for (int point = 0; point < 1000; ++point) {
+        long_loop.push_back({static_cast<float>(point % 50) / 4, 1 + static_cast<float>(point % 7) / 2,
+                             point % 5 == 1 ? kCw : kPlainVertex});
+    }
+    // Loops of lines and an arc or two, all in the window or each segment across its left side and so through the
+    // clip. With an arc's centre at point 512, the first past the first batch, that batch holds the most points any
+    // may, 510 lines and an arc (and the next, from the centre on, one fewer line); with it at point 513, the first
+    // batch would overrun were it a point longer.
+    const auto lines_and_arcs = [&](float left, int centre, int next_centre) {
+        PointList points;
+        for (int point = 1; point <= 1500; ++point) {
+            points.push_back({point % 2 == 0 ? left : 9, 1 + static_cast<float>(point % 9) / 2,
+                              point == centre || point == next_centre ? kCw : kPlainVertex});
+        }
+        return points;
+    };
     const std::vector<Case> cases{
         {"empty", {}},
         {"one point", {{5, 3}}},
@@ -235,6 +254,10 @@ TEST_F(WindowClip, SegmentsSettledByTheirEndsKeepWhatClippingEachGives) {
          {{kNoNumber, kNoNumber}, {kNoNumber, kNoNumber}, {5, 3}, {kNoNumber, 3}, {5, 3}, {5, kNoNumber}}},
         {"no numbers past one side", {{kNoNumber, -9}, {kNoNumber, -8}, {5, -9}, {kNoNumber, -9}, {-9, kNoNumber}}},
         {"no number at a centre", {{5, 3}, {kNoNumber, 3, kCw}, {7, 3}, {5, kNoNumber, -kCw}, {5, 3}}},
+        {"a long loop", long_loop},
+        {"the fullest batches, in the window", lines_and_arcs(1, 512, 1023)},
+        {"the fullest batches, each segment clipped", lines_and_arcs(-3, 512, 1023)},
+        {"an arc a point past the fullest batch", lines_and_arcs(1, 513, 0)},
     };
     for (const Case& c : cases) {
         INTSHP(bolthr);
