@@ -16,6 +16,7 @@
 #include "foundation/log/log.h"
 #include "nest/methods/scoring.h"
 #include "plclis.h"
+#include "small_scoring.h"
 #include "support/scratch.h"
 
 namespace korvane::test {
@@ -25,18 +26,6 @@ using ::testing::ElementsAre;
 using ::testing::FloatNear;
 using ::testing::HasSubstr;
 using Methods = CoreTest;
-
-/// A part of 2 by 1 beside a nest of 10 by 6.
-Scoring scoring_for(int method) {
-    return {.method = method,
-            .corner = kStartBottomLeft,
-            .reference = {10, 6, 0, 0},
-            .centre = {5, 3},
-            .placed_weight = 60,
-            .part_box = {2, 1, 0, 0},
-            .part_centroid = {1, 0.5f},
-            .part_weight = 2};
-}
 
 Candidate best_on(const Scoring& scoring, const PointList& piece) {
     plclis.clear();
@@ -492,31 +481,32 @@ float plain_size_bound(const Scoring& scoring, const Segment& line) {
     return growth + 0.025f * (centroid_distance - diagonal / 2);
 }
 
-TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecides) {
-    // A first try leaves out the pull towards the other parts; it must never pass over a line that the whole bound
-    // keeps, nor keep one that it passes over. Costs at the bound itself and a float either side of it.
-    std::mt19937 random(41);
-    const auto real = [&](float low, float high) {
-        return low + (high - low) * static_cast<float>(random() % 1000003) / 1000003;
-    };
+/// A scoring of method 5 or 6, a line, and one more cost to try besides the bound and a float either side of it.
+struct SizeCase {
+    Scoring scoring;
+    Segment line;
+    float other_cost;
+};
+
+float real_between(std::mt19937& random, float low, float high) {
+    return low + (high - low) * static_cast<float>(random() % 1000003) / 1000003;
+}
+
+/// Holds the bound of the size methods, which makes a first try without the pull towards the other parts, to the
+/// whole bound: over 20000 cases drawn by `draw`, it must never pass over a line that the whole bound keeps, nor keep
+/// one that it passes over.
+template <typename Draw>
+void expect_the_whole_bound_decides(Draw draw) {
     int passed = 0;
     int kept = 0;
     for (int round = 0; round < 20000; ++round) {
-        Scoring scoring = random_scoring(random);
-        scoring.method = kLeastDiagonal + static_cast<int>(random() % 2);
-        scoring.edges_only = false;
-        const Point shift = random() % 2 == 0 ? Point{} : Point{real(-3000, 3000), real(-3000, 3000)};
-        scoring.reference = scoring.reference.moved(shift);
-        scoring.centre = scoring.centre + shift + Point{real(-20, 20), real(-20, 20)};
-        const auto anywhere = [&] { return shift + Point{real(-60, 60), real(-60, 60)}; };
-        const Point start = anywhere();
-        const Segment line = Segment::line(start, random() % 4 == 0 ? start : anywhere());
-        const float bound = plain_size_bound(scoring, line);
-        const BoxScoring pieces(scoring);
+        const SizeCase drawn = draw();
+        const float bound = plain_size_bound(drawn.scoring, drawn.line);
+        const BoxScoring pieces(drawn.scoring);
         for (const float cost :
-             {std::nextafter(bound, -kForbiddenCost), bound, std::nextafter(bound, kForbiddenCost), real(-10, 60)}) {
+             {std::nextafter(bound, -kForbiddenCost), bound, std::nextafter(bound, kForbiddenCost), drawn.other_cost}) {
             const bool more = bound > cost;
-            ASSERT_EQ(pieces.costs_more(line, cost), more) << round << " " << cost;
+            ASSERT_EQ(pieces.costs_more(drawn.line, cost), more) << round << " " << cost;
             ++(more ? passed : kept);
         }
     }
@@ -524,16 +514,34 @@ TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecides) {
     EXPECT_GT(kept, 40000);
 }
 
+Scoring random_size_scoring(std::mt19937& random) {
+    Scoring scoring = random_scoring(random);
+    scoring.method = kLeastDiagonal + static_cast<int>(random() % 2);
+    scoring.edges_only = false;
+    return scoring;
+}
+
+TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecides) {
+    std::mt19937 random(41);
+    const auto real = [&](float low, float high) { return real_between(random, low, high); };
+    expect_the_whole_bound_decides([&] {
+        Scoring scoring = random_size_scoring(random);
+        const Point shift = random() % 2 == 0 ? Point{} : Point{real(-3000, 3000), real(-3000, 3000)};
+        scoring.reference = scoring.reference.moved(shift);
+        scoring.centre = scoring.centre + shift + Point{real(-20, 20), real(-20, 20)};
+        const auto anywhere = [&] { return shift + Point{real(-60, 60), real(-60, 60)}; };
+        const Point start = anywhere();
+        const Segment line = Segment::line(start, random() % 4 == 0 ? start : anywhere());
+        return SizeCase{scoring, line, real(-10, 60)};
+    });
+}
+
 TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecidesAtAnyScale) {
-    // The same, for parts and nests from a thousandth to a hundred times as large, far from the origin or at it, and
-    // lines through the position that puts the part's centroid on the others'.
+    // Parts and nests from a thousandth to a hundred times as large, far from the origin or at it, and lines through
+    // the position that puts the part's centroid on the others'.
     std::mt19937 random(47);
-    const auto real = [&](float low, float high) {
-        return low + (high - low) * static_cast<float>(random() % 1000003) / 1000003;
-    };
-    int passed = 0;
-    int kept = 0;
-    for (int round = 0; round < 20000; ++round) {
+    const auto real = [&](float low, float high) { return real_between(random, low, high); };
+    expect_the_whole_bound_decides([&] {
         const float scale = std::array{1.0e-3f, 0.37f, 1.0f, 100.0f}[random() % 4];
         const float far = std::array{0.0f, 3.0e4f, 1.0e9f, 7.0e13f}[random() % 4];
         const auto scaled = [scale](Point point) { return Point{point.x * scale, point.y * scale}; };
@@ -542,9 +550,7 @@ TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecidesAtAnyScale) {
             const Point low = scaled({box.xmin, box.ymin});
             return Box{high.x, high.y, low.x, low.y};
         };
-        Scoring scoring = random_scoring(random);
-        scoring.method = kLeastDiagonal + static_cast<int>(random() % 2);
-        scoring.edges_only = false;
+        Scoring scoring = random_size_scoring(random);
         const Point shift{far * real(-1, 1), far * real(-1, 1)};
         scoring.reference = scaled_box(scoring.reference).moved(shift);
         scoring.part_box = scaled_box(scoring.part_box);
@@ -554,17 +560,8 @@ TEST_F(Methods, TheSizeMethodsPassOverALineAsTheirWholeBoundDecidesAtAnyScale) {
         const Point through = scoring.centre - scoring.part_centroid;
         const Point start = random() % 4 == 0 ? through : anywhere();
         const Segment line = Segment::line(start, random() % 4 == 0 ? start : anywhere());
-        const float bound = plain_size_bound(scoring, line);
-        const BoxScoring pieces(scoring);
-        for (const float cost : {std::nextafter(bound, -kForbiddenCost), bound, std::nextafter(bound, kForbiddenCost),
-                                 scale * real(-10, 60)}) {
-            const bool more = bound > cost;
-            ASSERT_EQ(pieces.costs_more(line, cost), more) << round << " " << cost;
-            ++(more ? passed : kept);
-        }
-    }
-    EXPECT_GT(passed, 20000);
-    EXPECT_GT(kept, 40000);
+        return SizeCase{scoring, line, scale * real(-10, 60)};
+    });
 }
 
 TEST_F(Methods, TheLeastDiagonalMayLieInsideAPiece) {

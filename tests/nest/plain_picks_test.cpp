@@ -13,6 +13,7 @@
 #include "nest/methods/methods.h"
 #include "nest/methods/scoring.h"
 #include "plclis.h"
+#include "small_scoring.h"
 #include "support/oracle.h"
 #include "support/scratch.h"
 
@@ -395,14 +396,7 @@ TEST_F(PlainPicks, ALineMeetsTheFlushPositionsAsThePlainScoringFindsThem) {
         Segment::arc({-1, 4.5f}, {-1, 3}, {-1, 1.5f}, kClockwiseCentre),
         Segment::arc({9, 4.5f}, {9, 3}, {9, 1.5f}, -kClockwiseCentre),
     };
-    Scoring scoring{.method = kShortInX,
-                    .corner = kStartBottomLeft,
-                    .reference = {10, 6, 0, 0},
-                    .centre = {5, 3},
-                    .placed_weight = 60,
-                    .part_box = {2, 1, 0, 0},
-                    .part_centroid = {1, 0.5f},
-                    .part_weight = 2};
+    Scoring scoring = scoring_for(kShortInX);
     for (const int method : {kShortInX, kLowInY}) {
         scoring.method = method;
         const LengthFrame along = frame_of(scoring);
