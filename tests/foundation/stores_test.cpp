@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "cfiles.h"
@@ -457,6 +458,100 @@ TEST_F(StoresTest, SavedOutlinesComeBackFromInterleavedSlots) {
     EXPECT_FALSE(write_store(boltwo, cfiles.PAGUNT, 10, 6));
 }
 
+/// Every bit that a store holds: its contents words, each loop, its first points and its points.
+std::vector<std::uint32_t> bits_of_store(PointStore& store) {
+    std::vector<std::uint32_t> all;
+    const auto add = [&all](const auto& value) {
+        static_assert(sizeof value % sizeof(std::uint32_t) == 0);
+        std::array<std::uint32_t, sizeof value / sizeof(std::uint32_t)> words{};
+        std::memcpy(words.data(), &value, sizeof value);
+        all.insert(all.end(), words.begin(), words.end());
+    };
+    add(static_cast<const StoreContents&>(store.header));
+    for (int loop = 1; loop <= store.loop_count(); ++loop) add(store.loop(loop));
+    for (int loop = 1; loop <= store.loop_count() + 1; ++loop) add(store.first_point(loop));
+    for (int point = 1; point <= store.point_count(); ++point) add(store.point(point));
+    return all;
+}
+
+// What the write tells of reading back holds: where it says that the store comes back as it stands, reading it back
+// gives every bit of it, and where it says not, reading gives something else; and it writes the bytes of the plain
+// write. Across the window and the loop pages, with an odd point first, last or at the edge of a block, and with a
+// point that no loop takes in.
+TEST_F(StoresTest, ASavedOutlineReadsBackAsTheStoreStoodWhereTheWriteSaysSo) {
+    struct Case {
+        std::vector<int> sizes;
+        int odd_point;  ///< the number of the point that is odd, 0 for none
+        Vertex odd;
+        bool as_is;
+    };
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const float quiet = std::bit_cast<float>(0xffc54321u);
+    const std::vector<Case> cases{
+        {{}, 0, {}, true},
+        {{1}, 0, {}, true},
+        {{2, 3}, 4, {0.0f, 7, 1}, true},
+        {{2, 3}, 4, {-0.0f, 7, 1}, false},
+        {{2, 3}, 1, {7, -0.0f, 1}, false},
+        {{2, 3}, 2, {quiet, -kInfinity, 1}, true},
+        {{2, 3}, 5, {std::numeric_limits<float>::denorm_min(), 7, -32768}, true},
+        {{2, 3}, 2, {7, 7, 32768}, false},
+        {{2, 3}, 3, {7, 7, -70000}, false},
+        {{4096}, 4096, {-0.0f, 1, 0}, false},
+        {{4096}, 1024, {1, 1, 32767}, true},
+        {{4097, 9000}, 0, {}, true},
+        {{4097, 9000}, 4097, {-0.0f, -0.0f, 0}, false},
+        {{4097, 9000}, 13097, {1, -0.0f, 0}, false},
+        {{4097, 9000}, 12000, {7, 7, 1 << 20}, true},  // a code paged out to the work file keeps 16 bits already
+        {std::vector(94, 5), 0, {}, true},
+        {std::vector(94, 5), 470, {7, -0.0f, 0}, false},
+    };
+    for (const Case& one : cases) {
+        for (const bool stray_point : {false, true}) {
+            SCOPED_TRACE(testing::Message() << one.sizes.size() << " loops, odd point " << one.odd_point
+                                            << (stray_point ? ", with a stray point" : ""));
+            INTSHP(boltwo, true);
+            boltwo.begin_set();
+            std::vector<Vertex> points;
+            for (const int size : one.sizes) {
+                points.clear();
+                for (int i = 1; i <= size; ++i) {
+                    const int number = boltwo.point_count() + i;
+                    points.push_back(number == one.odd_point ? one.odd : numbered(number, 2));
+                }
+                // Adding zeros of the sign that keeps every other bit, so that the odd points stay odd.
+                const auto area = static_cast<float>(boltwo.loop_count() + 1);
+                boltwo.append_loop({area, -0.0f, Box::at({area, 0}), {3, 4}, {5, 6}, 7}, PointView(points.data(), size),
+                                   {-0.0f, -0.0f});
+            }
+            if (stray_point) ADDPNT({1, 2, 0}, PT2XYI(boltwo.point_count() + 1, boltwo), boltwo);
+            const std::vector<std::uint32_t> stood = bits_of_store(boltwo);
+
+            bool as_is = !one.as_is;
+            const std::optional<int> records = write_store(boltwo, cfiles.PAGUNT, 1, 1, as_is);
+            ASSERT_TRUE(records);
+            EXPECT_EQ(as_is, one.as_is && !stray_point);
+            ASSERT_EQ(write_store(boltwo, cfiles.PAGUNT, 1 + *records, 1), records);
+            for (int record = 1; record <= *records; ++record) {
+                RecordBytes flagged;
+                RecordBytes plain;
+                BREAD(cfiles.PAGUNT, record, flagged.data());
+                BREAD(cfiles.PAGUNT, record + *records, plain.data());
+                ASSERT_TRUE(flagged == plain) << record;
+            }
+            EXPECT_EQ(bits_of_store(boltwo), stood);
+
+            fill(bolone, {3});
+            const bool read = read_store(bolone, cfiles.PAGUNT, 1, 1);
+            EXPECT_EQ(read && bits_of_store(bolone) == stood, as_is);
+        }
+    }
+    fill(boltwo, {70000});
+    bool as_is = true;
+    EXPECT_FALSE(write_store(boltwo, cfiles.PAGUNT, 1, 1, as_is));
+    EXPECT_FALSE(as_is);
+}
+
 TEST_F(StoresTest, ASavedOutlineWhoseLoopsOutrunItsPointsReadsAsNone) {
     fill(boltwo, {2, 3});
     ASSERT_EQ(write_store(boltwo, cfiles.PAGUNT, 1, 1), 1);
@@ -753,6 +848,41 @@ TEST(ShiftedCopy, BothFormsMoveEachPointAsOneAtATime) {
         copy_shifted(copied.data() + from, count, odd_shift, copied.data() + to);
         EXPECT_EQ(bits_of(copied), bits_of(plain)) << "round " << round << ", from " << from << " to " << to;
     }
+}
+
+// Both forms of the check of a shift of zero, the plain one and the wide one where this machine runs it, say what a
+// copy of the points by zero, one at a time, shows: for every length up to a few widths of the registers, with one
+// odd coordinate anywhere in the list or none, and for lists of tricky coordinates.
+TEST(ShiftedCopy, TheCheckOfAShiftOfZeroSaysWhetherItKeepsEveryBit) {
+    oracle::Random random(37);
+    using Form = bool (*)(const Vertex*, int);
+    std::vector<Form> forms{zero_shift_keeps_plain, zero_shift_keeps};
+#if KORVANE_WIDE_FORM
+    if (wide_form_runs()) forms.push_back(zero_shift_keeps_wide);
+#endif
+    const float odd[] = {-0.0f, std::bit_cast<float>(0x7fa00000u),       std::bit_cast<float>(0xff800001u),
+                         0.0f,  std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+    int kept = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const int count = round % 41;
+        const bool tricky = round >= 3000;
+        std::vector<Vertex> list;
+        for (int j = 0; j < count; ++j) {
+            list.push_back(tricky ? Vertex{tricky_coordinate(random), tricky_coordinate(random), 0}
+                                  : Vertex{static_cast<float>(random.real(-500, 500)), 1, random.integer(-3, 3)});
+        }
+        if (!tricky && count > 0 && round % 2 == 1) {
+            Vertex& vertex = list[random.integer(0, count - 1)];
+            (random.chance(0.5) ? vertex.x : vertex.y) = odd[random.integer(0, std::size(odd) - 1)];
+        }
+        std::vector<Vertex> copied = list;
+        shifted_one_by_one(copied, 0, count, {}, 0);
+        const bool expected = bits_of(copied) == bits_of(list);
+        kept += expected ? 1 : 0;
+        for (const Form form : forms) EXPECT_EQ(form(list.data(), count), expected) << "round " << round;
+    }
+    EXPECT_GT(kept, 1000);
+    EXPECT_LT(kept, 3500);
 }
 
 }  // namespace

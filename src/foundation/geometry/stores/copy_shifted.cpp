@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "foundation/geometry/stores/shifting.h"
 
@@ -12,7 +14,32 @@ namespace {
     for (int j = 0; j < count; ++j) target[j] = vertex_at(source[j].point() + shift, source[j].code);
 }
 
+/// The bits by which adding zero changes the coordinates, gathered over all the points; a loop of independent steps.
+[[gnu::always_inline]] inline std::uint32_t changed_by_zero(const Vertex* source, int count) {
+    const auto changed = [](float value) {
+        return std::bit_cast<std::uint32_t>(value + 0.0f) ^ std::bit_cast<std::uint32_t>(value);
+    };
+    std::uint32_t bits = 0;
+    for (int j = 0; j < count; ++j) bits |= changed(source[j].x) | changed(source[j].y);
+    return bits;
+}
+
 }  // namespace
+
+bool zero_shift_keeps_plain(const Vertex* source, int count) { return changed_by_zero(source, count) == 0; }
+
+#if KORVANE_WIDE_FORM
+KORVANE_WIDE_TARGET bool zero_shift_keeps_wide(const Vertex* source, int count) {
+    return changed_by_zero(source, count) == 0;
+}
+#endif
+
+bool zero_shift_keeps(const Vertex* source, int count) {
+#if KORVANE_WIDE_FORM
+    if (wide_form_runs()) return zero_shift_keeps_wide(source, count);
+#endif
+    return zero_shift_keeps_plain(source, count);
+}
 
 void copy_shifted_plain(const Vertex* source, int count, Point shift, Vertex* target) {
     shifted(source, count, shift, target);

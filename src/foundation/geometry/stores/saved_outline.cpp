@@ -8,6 +8,7 @@
 
 #include "foundation/geometry/stores/fingerprint.h"
 #include "foundation/geometry/stores/packing.h"
+#include "foundation/geometry/stores/shifting.h"
 #include "foundation/geometry/stores/stores.h"
 #include "platform/numbers.h"
 
@@ -227,7 +228,8 @@ bool seal_holds(PackedStream& stream, const Fingerprint& sum, std::optional<std:
 /// Turns a store into the bytes of a saved outline, and back.
 class StoreStream {
 public:
-    static void put(PointStore& store, PieceWriter& out) {
+    /// `as_is` is left false where a point would not come back as it is.
+    static void put(PointStore& store, PieceWriter& out, bool& as_is) {
         out.put<StoreContents>(store.header);
         for (int done = 0; done < store.loop_count(); done += kLoopsPerPage) {
             PT2SHP(done + 1, store);
@@ -237,11 +239,18 @@ public:
         for (int done = 0; done < store.point_count(); done += kWindowPoints) {
             point_page.resize(std::min(store.point_count() - done, kWindowPoints));
             store.copy_points(done + 1, point_page.size(), point_page.data());
+            // Reading back, the points are copied into the store by a shift of zero.
+            as_is = as_is && zero_shift_keeps(point_page.data(), point_page.size());
             const Vertex* const points = point_page.data();
             out.put_each<float>(point_page.size(), [points](int index) { return points[index].x; });
             out.put_each<float>(point_page.size(), [points](int index) { return points[index].y; });
-            out.put_each<std::int16_t>(point_page.size(),
-                                       [points](int index) { return static_cast<std::int16_t>(points[index].code); });
+            int codes_cut = 0;  // any but 0 where a code needs more than 16 bits
+            out.put_each<std::int16_t>(point_page.size(), [points, &codes_cut](int index) {
+                const int code = points[index].code;
+                codes_cut |= code ^ static_cast<std::int16_t>(code);
+                return static_cast<std::int16_t>(code);
+            });
+            as_is = as_is && codes_cut == 0;
         }
     }
 
@@ -273,8 +282,10 @@ public:
     }
 };
 
-std::optional<int> write_store(PointStore& store, int unit, int first_record, int step,
-                               std::optional<std::uint64_t> seal) {
+namespace {
+
+std::optional<int> write_stream(PointStore& store, int unit, int first_record, int step,
+                                std::optional<std::uint64_t> seal, bool& as_is) {
     const auto bytes = stream_bytes(store.header, first_record, step);
     if (!bytes || !loops_fit_stream(store)) return std::nullopt;
     RecordBytes buffer;
@@ -282,7 +293,8 @@ std::optional<int> write_store(PointStore& store, int unit, int first_record, in
     Piece piece;
     PieceWriter out(stream, piece, seal.has_value());
     if (seal) out.sum().add(*seal);
-    StoreStream::put(store, out);
+    as_is = sets_are_sound(store.header) && store.first_point(store.loop_count() + 1) == store.point_count() + 1;
+    StoreStream::put(store, out, as_is);
     out.flush();
     KORVANE_ASSERT(out.sent() == *bytes);
     if (seal) {
@@ -291,6 +303,20 @@ std::optional<int> write_store(PointStore& store, int unit, int first_record, in
     }
     BWRITE(unit, stream.record, buffer.data(), stream.position);
     return (stream.record - first_record) / step + 1;
+}
+
+}  // namespace
+
+std::optional<int> write_store(PointStore& store, int unit, int first_record, int step,
+                               std::optional<std::uint64_t> seal) {
+    bool as_is = true;
+    return write_stream(store, unit, first_record, step, seal, as_is);
+}
+
+std::optional<int> write_store(PointStore& store, int unit, int first_record, int step, bool& reads_back_as_is) {
+    const std::optional<int> records = write_stream(store, unit, first_record, step, {}, reads_back_as_is);
+    reads_back_as_is = reads_back_as_is && records.has_value();
+    return records;
 }
 
 bool read_store(PointStore& store, int unit, int first_record, int step, std::optional<std::uint64_t> seal) {

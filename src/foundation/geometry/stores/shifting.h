@@ -16,4 +16,12 @@ void copy_shifted_plain(const Vertex* source, int count, Point shift, Vertex* ta
 void copy_shifted_wide(const Vertex* source, int count, Point shift, Vertex* target);
 #endif
 
+/// Whether `copy_shifted` by a shift of zero gives each of the `count` points from `source` back bit for bit: it does
+/// unless a coordinate is a negative zero, which comes out as zero, or a signalling no-number, which comes out quiet.
+bool zero_shift_keeps(const Vertex* source, int count);
+bool zero_shift_keeps_plain(const Vertex* source, int count);
+#if KORVANE_WIDE_FORM
+bool zero_shift_keeps_wide(const Vertex* source, int count);
+#endif
+
 }  // namespace korvane
