@@ -850,18 +850,20 @@ TEST(ShiftedCopy, BothFormsMoveEachPointAsOneAtATime) {
     }
 }
 
-// Both forms of the check of a shift of zero, the plain one and the wide one where this machine runs it, say what a
-// copy of the points by zero, one at a time, shows: for every length up to a few widths of the registers, with one
-// odd coordinate anywhere in the list or none, and for lists of tricky coordinates.
-TEST(ShiftedCopy, TheCheckOfAShiftOfZeroSaysWhetherItKeepsEveryBit) {
+// Both forms of the check of the way back from a saved outline, the plain one and the wide one where this machine
+// runs it, say what a copy of the points by zero, one at a time, with their codes cut to 16 bits, shows: for every
+// length up to a few widths of the registers, with one odd coordinate or code anywhere in the list or none, and for
+// lists of tricky coordinates.
+TEST(ShiftedCopy, TheCheckOfTheWayBackFromASavedOutlineSaysWhetherItKeepsEveryBit) {
     oracle::Random random(37);
     using Form = bool (*)(const Vertex*, int);
-    std::vector<Form> forms{zero_shift_keeps_plain, zero_shift_keeps};
+    std::vector<Form> forms{saved_points_come_back_plain, saved_points_come_back};
 #if KORVANE_WIDE_FORM
-    if (wide_form_runs()) forms.push_back(zero_shift_keeps_wide);
+    if (wide_form_runs()) forms.push_back(saved_points_come_back_wide);
 #endif
     const float odd[] = {-0.0f, std::bit_cast<float>(0x7fa00000u),       std::bit_cast<float>(0xff800001u),
                          0.0f,  std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+    const int odd_codes[] = {32767, -32768, 32768, -32769, 1 << 16, -(1 << 30)};
     int kept = 0;
     for (int round = 0; round < 4000; ++round) {
         const int count = round % 41;
@@ -873,10 +875,16 @@ TEST(ShiftedCopy, TheCheckOfAShiftOfZeroSaysWhetherItKeepsEveryBit) {
         }
         if (!tricky && count > 0 && round % 2 == 1) {
             Vertex& vertex = list[random.integer(0, count - 1)];
-            (random.chance(0.5) ? vertex.x : vertex.y) = odd[random.integer(0, std::size(odd) - 1)];
+            const int pick = random.integer(0, 2);
+            if (pick == 2) {
+                vertex.code = odd_codes[random.integer(0, std::size(odd_codes) - 1)];
+            } else {
+                (pick == 0 ? vertex.x : vertex.y) = odd[random.integer(0, std::size(odd) - 1)];
+            }
         }
         std::vector<Vertex> copied = list;
         shifted_one_by_one(copied, 0, count, {}, 0);
+        for (Vertex& vertex : copied) vertex.code = static_cast<std::int16_t>(vertex.code);
         const bool expected = bits_of(copied) == bits_of(list);
         kept += expected ? 1 : 0;
         for (const Form form : forms) EXPECT_EQ(form(list.data(), count), expected) << "round " << round;

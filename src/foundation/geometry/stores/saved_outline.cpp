@@ -239,18 +239,12 @@ public:
         for (int done = 0; done < store.point_count(); done += kWindowPoints) {
             point_page.resize(std::min(store.point_count() - done, kWindowPoints));
             store.copy_points(done + 1, point_page.size(), point_page.data());
-            // Reading back, the points are copied into the store by a shift of zero.
-            as_is = as_is && zero_shift_keeps(point_page.data(), point_page.size());
+            as_is = as_is && saved_points_come_back(point_page.data(), point_page.size());
             const Vertex* const points = point_page.data();
             out.put_each<float>(point_page.size(), [points](int index) { return points[index].x; });
             out.put_each<float>(point_page.size(), [points](int index) { return points[index].y; });
-            int codes_cut = 0;  // any but 0 where a code needs more than 16 bits
-            out.put_each<std::int16_t>(point_page.size(), [points, &codes_cut](int index) {
-                const int code = points[index].code;
-                codes_cut |= code ^ static_cast<std::int16_t>(code);
-                return static_cast<std::int16_t>(code);
-            });
-            as_is = as_is && codes_cut == 0;
+            out.put_each<std::int16_t>(point_page.size(),
+                                       [points](int index) { return static_cast<std::int16_t>(points[index].code); });
         }
     }
 

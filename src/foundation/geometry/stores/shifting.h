@@ -16,12 +16,13 @@ void copy_shifted_plain(const Vertex* source, int count, Point shift, Vertex* ta
 void copy_shifted_wide(const Vertex* source, int count, Point shift, Vertex* target);
 #endif
 
-/// Whether `copy_shifted` by a shift of zero gives each of the `count` points from `source` back bit for bit: it does
-/// unless a coordinate is a negative zero, which comes out as zero, or a signalling no-number, which comes out quiet.
-bool zero_shift_keeps(const Vertex* source, int count);
-bool zero_shift_keeps_plain(const Vertex* source, int count);
+/// Whether each of the `count` points from `source` comes back bit for bit from a saved outline, which keeps 16 bits of
+/// its code, and whose points reading copies into a store by a shift of zero. They do unless a coordinate is a negative
+/// zero, which comes out as zero, or a signalling no-number, which comes out quiet, or a code needs more bits.
+bool saved_points_come_back(const Vertex* source, int count);
+bool saved_points_come_back_plain(const Vertex* source, int count);
 #if KORVANE_WIDE_FORM
-bool zero_shift_keeps_wide(const Vertex* source, int count);
+bool saved_points_come_back_wide(const Vertex* source, int count);
 #endif
 
 }  // namespace korvane
