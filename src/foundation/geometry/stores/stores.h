@@ -198,8 +198,8 @@ std::optional<int> write_store(PointStore& store, int unit, int first_record, in
                                std::optional<std::uint64_t> seal = {});
 
 /// `write_store` unsealed, which also tells whether `read_store` would give the store back as it stands, loop for loop
-/// and point for point. It would not where a coordinate is a negative zero or no number (the copy into the store turns
-/// them into zero and a quiet number), where a code needs more than the 16 bits saved of it, or where the saved outline
+/// and point for point. It would not where a coordinate is a negative zero or a signalling no-number (the copy into the
+/// store makes them zero and quiet), where a code needs more than the 16 bits saved of it, or where the saved outline
 /// would not read as sound.
 std::optional<int> write_store(PointStore& store, int unit, int first_record, int step, bool& reads_back_as_is);
 
