@@ -528,7 +528,7 @@ TEST_F(StoresTest, ASavedOutlineReadsBackAsTheStoreStoodWhereTheWriteSaysSo) {
             const std::vector<std::uint32_t> stood = bits_of_store(boltwo);
 
             bool as_is = !one.as_is;
-            const std::optional<int> records = write_store(boltwo, cfiles.PAGUNT, 1, 1, as_is);
+            const std::optional<int> records = write_store(boltwo, cfiles.PAGUNT, 1, 1, {}, &as_is);
             ASSERT_TRUE(records);
             EXPECT_EQ(as_is, one.as_is && !stray_point);
             ASSERT_EQ(write_store(boltwo, cfiles.PAGUNT, 1 + *records, 1), records);
@@ -548,7 +548,7 @@ TEST_F(StoresTest, ASavedOutlineReadsBackAsTheStoreStoodWhereTheWriteSaysSo) {
     }
     fill(boltwo, {70000});
     bool as_is = true;
-    EXPECT_FALSE(write_store(boltwo, cfiles.PAGUNT, 1, 1, as_is));
+    EXPECT_FALSE(write_store(boltwo, cfiles.PAGUNT, 1, 1, {}, &as_is));
     EXPECT_FALSE(as_is);
 }
 
@@ -850,47 +850,36 @@ TEST(ShiftedCopy, BothFormsMoveEachPointAsOneAtATime) {
     }
 }
 
-// Both forms of the check of the way back from a saved outline, the plain one and the wide one where this machine
-// runs it, say what a copy of the points by zero, one at a time, with their codes cut to 16 bits, shows: for every
-// length up to a few widths of the registers, with one odd coordinate or code anywhere in the list or none, and for
-// lists of tricky coordinates.
-TEST(ShiftedCopy, TheCheckOfTheWayBackFromASavedOutlineSaysWhetherItKeepsEveryBit) {
+// The bits that a copy by a shift of zero changes are those that both forms of the shifted copy change, the plain one
+// and the wide one where this machine runs it: none but for a negative zero and a signalling no-number, among tricky
+// coordinates.
+TEST(ShiftedCopy, TheBitsThatAShiftOfZeroChangesAreThoseThatTheCopyChanges) {
     oracle::Random random(37);
-    using Form = bool (*)(const Vertex*, int);
-    std::vector<Form> forms{saved_points_come_back_plain, saved_points_come_back};
+    using Form = void (*)(const Vertex*, int, Point, Vertex*);
+    std::vector<Form> forms{copy_shifted_plain, copy_shifted};
 #if KORVANE_WIDE_FORM
-    if (wide_form_runs()) forms.push_back(saved_points_come_back_wide);
+    if (wide_form_runs()) forms.push_back(copy_shifted_wide);
 #endif
-    const float odd[] = {-0.0f, std::bit_cast<float>(0x7fa00000u),       std::bit_cast<float>(0xff800001u),
-                         0.0f,  std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
-    const int odd_codes[] = {32767, -32768, 32768, -32769, 1 << 16, -(1 << 30)};
-    int kept = 0;
-    for (int round = 0; round < 4000; ++round) {
-        const int count = round % 41;
-        const bool tricky = round >= 3000;
-        std::vector<Vertex> list;
-        for (int j = 0; j < count; ++j) {
-            list.push_back(tricky ? Vertex{tricky_coordinate(random), tricky_coordinate(random), 0}
-                                  : Vertex{static_cast<float>(random.real(-500, 500)), 1, random.integer(-3, 3)});
+    std::vector<float> values{-0.0f,
+                              0.0f,
+                              std::bit_cast<float>(0x7fa00000u),
+                              std::bit_cast<float>(0xff800001u),
+                              std::numeric_limits<float>::quiet_NaN(),
+                              std::bit_cast<float>(0xffc54321u)};
+    for (int round = 0; round < 2000; ++round) values.push_back(tricky_coordinate(random));
+    for (const Form form : forms) {
+        std::vector<Vertex> points;
+        for (const float value : values) points.push_back({value, 1, 0});
+        std::vector<Vertex> copied(points.size());
+        form(points.data(), static_cast<int>(points.size()), {}, copied.data());
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            EXPECT_EQ(changed_by_zero_shift(values[index]), float_bits(copied[index].x) ^ float_bits(values[index]))
+                << index;
         }
-        if (!tricky && count > 0 && round % 2 == 1) {
-            Vertex& vertex = list[random.integer(0, count - 1)];
-            const int pick = random.integer(0, 2);
-            if (pick == 2) {
-                vertex.code = odd_codes[random.integer(0, std::size(odd_codes) - 1)];
-            } else {
-                (pick == 0 ? vertex.x : vertex.y) = odd[random.integer(0, std::size(odd) - 1)];
-            }
-        }
-        std::vector<Vertex> copied = list;
-        shifted_one_by_one(copied, 0, count, {}, 0);
-        for (Vertex& vertex : copied) vertex.code = static_cast<std::int16_t>(vertex.code);
-        const bool expected = bits_of(copied) == bits_of(list);
-        kept += expected ? 1 : 0;
-        for (const Form form : forms) EXPECT_EQ(form(list.data(), count), expected) << "round " << round;
     }
-    EXPECT_GT(kept, 1000);
-    EXPECT_LT(kept, 3500);
+    EXPECT_EQ(changed_by_zero_shift(-0.0f), 0x80000000u);
+    EXPECT_EQ(changed_by_zero_shift(std::bit_cast<float>(0x7fa00000u)), 0x00400000u);
+    EXPECT_EQ(changed_by_zero_shift(std::numeric_limits<float>::quiet_NaN()), 0u);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ void WRTBOL(int slot, PointStore& store) {
     // Beyond the stride, the slot would share its records with another.
     const int record = csave.SVFRST + slot - 1;
     bool as_is = false;
-    const bool saved = slot <= csave.SVPOS && write_store(store, cfiles.PAGUNT, record, csave.SVPOS, as_is);
+    const bool saved = slot <= csave.SVPOS && write_store(store, cfiles.PAGUNT, record, csave.SVPOS, {}, &as_is);
     csave.SVPICK[slot] = saved ? cpick.picks() : kNotSaved;
     written.reset();
     if (as_is) written = {&store, store.changes(), record, csave.SVPOS, kCheckedBuild ? digest_of(store) : 0};

@@ -1,6 +1,4 @@
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "foundation/geometry/stores/shifting.h"
 
@@ -14,39 +12,7 @@ namespace {
     for (int j = 0; j < count; ++j) target[j] = vertex_at(source[j].point() + shift, source[j].code);
 }
 
-/// The bits by which the way back from a saved outline changes the points, gathered over all of them; a loop of
-/// independent steps.
-[[gnu::always_inline]] inline std::uint32_t changed_on_the_way_back(const Vertex* source, int count) {
-    const auto changed = [](float value) {
-        return std::bit_cast<std::uint32_t>(value + 0.0f) ^ std::bit_cast<std::uint32_t>(value);
-    };
-    std::uint32_t bits = 0;
-    for (int j = 0; j < count; ++j) {
-        const int code = source[j].code;
-        bits |= changed(source[j].x) | changed(source[j].y) |
-                static_cast<std::uint32_t>(code ^ static_cast<std::int16_t>(code));
-    }
-    return bits;
-}
-
 }  // namespace
-
-bool saved_points_come_back_plain(const Vertex* source, int count) {
-    return changed_on_the_way_back(source, count) == 0;
-}
-
-#if KORVANE_WIDE_FORM
-KORVANE_WIDE_TARGET bool saved_points_come_back_wide(const Vertex* source, int count) {
-    return changed_on_the_way_back(source, count) == 0;
-}
-#endif
-
-bool saved_points_come_back(const Vertex* source, int count) {
-#if KORVANE_WIDE_FORM
-    if (wide_form_runs()) return saved_points_come_back_wide(source, count);
-#endif
-    return saved_points_come_back_plain(source, count);
-}
 
 void copy_shifted_plain(const Vertex* source, int count, Point shift, Vertex* target) {
     shifted(source, count, shift, target);

@@ -239,12 +239,23 @@ public:
         for (int done = 0; done < store.point_count(); done += kWindowPoints) {
             point_page.resize(std::min(store.point_count() - done, kWindowPoints));
             store.copy_points(done + 1, point_page.size(), point_page.data());
-            as_is = as_is && saved_points_come_back(point_page.data(), point_page.size());
+            // Reading back copies the points into the store by a shift of zero, with 16 bits of each code.
+            std::uint32_t changed = 0;
             const Vertex* const points = point_page.data();
-            out.put_each<float>(point_page.size(), [points](int index) { return points[index].x; });
-            out.put_each<float>(point_page.size(), [points](int index) { return points[index].y; });
-            out.put_each<std::int16_t>(point_page.size(),
-                                       [points](int index) { return static_cast<std::int16_t>(points[index].code); });
+            out.put_each<float>(point_page.size(), [points, &changed](int index) {
+                changed |= changed_by_zero_shift(points[index].x);
+                return points[index].x;
+            });
+            out.put_each<float>(point_page.size(), [points, &changed](int index) {
+                changed |= changed_by_zero_shift(points[index].y);
+                return points[index].y;
+            });
+            out.put_each<std::int16_t>(point_page.size(), [points, &changed](int index) {
+                const int code = points[index].code;
+                changed |= static_cast<std::uint32_t>(code ^ static_cast<std::int16_t>(code));
+                return static_cast<std::int16_t>(code);
+            });
+            as_is = as_is && changed == 0;
         }
     }
 
@@ -276,10 +287,10 @@ public:
     }
 };
 
-namespace {
-
-std::optional<int> write_stream(PointStore& store, int unit, int first_record, int step,
-                                std::optional<std::uint64_t> seal, bool& as_is) {
+std::optional<int> write_store(PointStore& store, int unit, int first_record, int step,
+                               std::optional<std::uint64_t> seal, bool* reads_back_as_is) {
+    bool as_is = false;
+    if (reads_back_as_is != nullptr) *reads_back_as_is = false;
     const auto bytes = stream_bytes(store.header, first_record, step);
     if (!bytes || !loops_fit_stream(store)) return std::nullopt;
     RecordBytes buffer;
@@ -287,7 +298,8 @@ std::optional<int> write_stream(PointStore& store, int unit, int first_record, i
     Piece piece;
     PieceWriter out(stream, piece, seal.has_value());
     if (seal) out.sum().add(*seal);
-    as_is = sets_are_sound(store.header) && store.first_point(store.loop_count() + 1) == store.point_count() + 1;
+    as_is =
+        !seal && sets_are_sound(store.header) && store.first_point(store.loop_count() + 1) == store.point_count() + 1;
     StoreStream::put(store, out, as_is);
     out.flush();
     KORVANE_ASSERT(out.sent() == *bytes);
@@ -296,21 +308,8 @@ std::optional<int> write_stream(PointStore& store, int unit, int first_record, i
         PACKBF(stream, &sum, kSealBytes);
     }
     BWRITE(unit, stream.record, buffer.data(), stream.position);
+    if (reads_back_as_is != nullptr) *reads_back_as_is = as_is;
     return (stream.record - first_record) / step + 1;
-}
-
-}  // namespace
-
-std::optional<int> write_store(PointStore& store, int unit, int first_record, int step,
-                               std::optional<std::uint64_t> seal) {
-    bool as_is = true;
-    return write_stream(store, unit, first_record, step, seal, as_is);
-}
-
-std::optional<int> write_store(PointStore& store, int unit, int first_record, int step, bool& reads_back_as_is) {
-    const std::optional<int> records = write_stream(store, unit, first_record, step, {}, reads_back_as_is);
-    reads_back_as_is = reads_back_as_is && records.has_value();
-    return records;
 }
 
 bool read_store(PointStore& store, int unit, int first_record, int step, std::optional<std::uint64_t> seal) {

@@ -1,6 +1,9 @@
 // Copying points with a shift, as a store takes them in.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/plane.h"
 #include "platform/wide.h"
 
@@ -16,13 +19,10 @@ void copy_shifted_plain(const Vertex* source, int count, Point shift, Vertex* ta
 void copy_shifted_wide(const Vertex* source, int count, Point shift, Vertex* target);
 #endif
 
-/// Whether each of the `count` points from `source` comes back bit for bit from a saved outline, which keeps 16 bits of
-/// its code, and whose points reading copies into a store by a shift of zero. They do unless a coordinate is a negative
-/// zero, which comes out as zero, or a signalling no-number, which comes out quiet, or a code needs more bits.
-bool saved_points_come_back(const Vertex* source, int count);
-bool saved_points_come_back_plain(const Vertex* source, int count);
-#if KORVANE_WIDE_FORM
-bool saved_points_come_back_wide(const Vertex* source, int count);
-#endif
+/// The bits of a coordinate that a copy by a shift of zero changes: none unless it is a negative zero, which comes out
+/// as zero, or a signalling no-number, which comes out quiet.
+inline std::uint32_t changed_by_zero_shift(float value) {
+    return std::bit_cast<std::uint32_t>(value + 0.0f) ^ std::bit_cast<std::uint32_t>(value);
+}
 
 }  // namespace korvane
