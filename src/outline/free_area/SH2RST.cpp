@@ -94,8 +94,8 @@ bool extend_saved_area(const FreeAreaRequest& request) {
     copy_outline(bolone, bolfor, shift);
     trace("--------------REDBOL", request.slot);
     // Where one angle is saved, the area of the copy before is still there, unless another placement came in between.
-    const bool held = holds_written_area(boltwo, csave.SVFRST + request.slot - 1, csave.SVPOS);
-    if (!held && !REDBOL(request.slot, boltwo)) return false;
+    const bool still_there = holds_written_area(boltwo, csave.SVFRST + request.slot - 1, csave.SVPOS);
+    if (!still_there && !REDBOL(request.slot, boltwo)) return false;
     trace("--------------OSHPADD", request.mask);
     if (!is_used_up(boltwo)) SHPADD(bolone, boltwo, bolthr, {}, request.mask);
     return true;
