@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -550,6 +551,105 @@ TEST_F(StoresTest, ASavedOutlineReadsBackAsTheStoreStoodWhereTheWriteSaysSo) {
     bool as_is = true;
     EXPECT_FALSE(write_store(boltwo, cfiles.PAGUNT, 1, 1, {}, &as_is));
     EXPECT_FALSE(as_is);
+}
+
+// The count of a store's changes moves with every call that changes what it holds, and with none that only reads it or
+// moves its window and loop page: while the count stays, the free area that was last saved is taken to be there still.
+TEST_F(StoresTest, AStoreCountsTheCallsThatChangeWhatItHolds) {
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        bool changes;
+    };
+    PointList points;
+    PointList spare;
+    const std::vector<Case> cases{
+        {"loops read",
+         [] {
+             boltwo.loop(120);
+             boltwo.loop(1);
+         },
+         false},
+        {"points read",
+         [&] {
+             boltwo.read_points(120, points);
+             boltwo.read_points(1, points);
+             boltwo.point(9000);
+         },
+         false},
+        {"points seen",
+         [&] {
+             boltwo.points_of(1, spare);
+             boltwo.points_of(119, spare);
+         },
+         false},
+        {"the window and the page moved",
+         [] {
+             NEXXYI(PT2XYI(9000, boltwo), -8000, boltwo);
+             PT2XYI(9601, boltwo);
+             NEXSHP(PT2SHP(100, boltwo), -90, boltwo);
+         },
+         false},
+        {"written", [] { ASSERT_TRUE(write_store(boltwo, cfiles.PAGUNT, 1, 1)); }, false},
+        {"not taken over, being paged out", [] { ASSERT_FALSE(bolthr.take_over(boltwo)); }, false},
+        {"emptied", [] { INTSHP(boltwo); }, true},
+        {"a set begun", [] { boltwo.begin_set(); }, true},
+        {"a loop appended", [] { add_loop(boltwo, 3); }, true},
+        {"a loop of no point appended", [] { boltwo.append_loop({}, PointView()); }, true},
+        {"a loop appended from another store",
+         [] {
+             fill(bolone, {7});
+             boltwo.append_loop(bolone.loop(1), bolone, 1, {1, 0});
+         },
+         true},
+        {"a loop appended from its own", [] { boltwo.append_loop(boltwo.loop(1), boltwo, 1); }, true},
+        {"a loop replaced", [] { boltwo.set_loop(100, {.parent = kDroppedLoop}); }, true},
+        {"a point added",
+         [] {
+             ADDPNT({1, 2, 0}, PT2XYI(boltwo.point_count() + 1, boltwo), boltwo);
+         },
+         true},
+        {"a set copied",
+         [] {
+             COPBOL(boltwo, 1, {3, 0});
+         },
+         true},
+        {"read back",
+         [] {
+             fill(bolone, {4, 5});
+             ASSERT_TRUE(write_store(bolone, cfiles.PAGUNT, 1, 1));
+             ASSERT_TRUE(read_store(boltwo, cfiles.PAGUNT, 1, 1));
+         },
+         true},
+        {"taking over another",
+         [] {
+             fill(bolthr, {4, 5});
+             ASSERT_TRUE(boltwo.take_over(bolthr));
+         },
+         true},
+        {"taken over",
+         [] {
+             fill(boltwo, {6});
+             INTSHP(bolthr);
+             const std::uint64_t taker = bolthr.changes();
+             ASSERT_TRUE(bolthr.take_over(boltwo));
+             EXPECT_NE(bolthr.changes(), taker);
+         },
+         true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        fill(boltwo, std::vector(120, 80));
+        PT2SHP(1, boltwo);
+        PT2XYI(1, boltwo);
+        const std::vector<std::uint32_t> before = bits_of_store(boltwo);
+        const std::uint64_t count = boltwo.changes();
+        one.call();
+        EXPECT_EQ(boltwo.changes() != count, one.changes);
+        if (!one.changes) {
+            EXPECT_EQ(bits_of_store(boltwo), before);
+        }
+    }
 }
 
 TEST_F(StoresTest, ASavedOutlineWhoseLoopsOutrunItsPointsReadsAsNone) {
