@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "cfiles.h"
@@ -457,6 +459,199 @@ TEST_F(StoresTest, SavedOutlinesComeBackFromInterleavedSlots) {
     EXPECT_FALSE(write_store(boltwo, cfiles.PAGUNT, 10, 6));
 }
 
+/// Every bit that a store holds: its contents words, each loop, its first points and its points.
+std::vector<std::uint32_t> bits_of_store(PointStore& store) {
+    std::vector<std::uint32_t> all;
+    const auto add = [&all](const auto& value) {
+        static_assert(sizeof value % sizeof(std::uint32_t) == 0);
+        std::array<std::uint32_t, sizeof value / sizeof(std::uint32_t)> words{};
+        std::memcpy(words.data(), &value, sizeof value);
+        all.insert(all.end(), words.begin(), words.end());
+    };
+    add(static_cast<const StoreContents&>(store.header));
+    for (int loop = 1; loop <= store.loop_count(); ++loop) add(store.loop(loop));
+    for (int loop = 1; loop <= store.loop_count() + 1; ++loop) add(store.first_point(loop));
+    for (int point = 1; point <= store.point_count(); ++point) add(store.point(point));
+    return all;
+}
+
+// What the write tells of reading back holds: where it says that the store comes back as it stands, reading it back
+// gives every bit of it, and where it says not, reading gives something else; and it writes the bytes of the plain
+// write. Across the window and the loop pages, with an odd point first, last or at the edge of a block, and with a
+// point that no loop takes in.
+TEST_F(StoresTest, ASavedOutlineReadsBackAsTheStoreStoodWhereTheWriteSaysSo) {
+    struct Case {
+        std::vector<int> sizes;
+        int odd_point;  ///< the number of the point that is odd, 0 for none
+        Vertex odd;
+        bool as_is;
+    };
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const float quiet = std::bit_cast<float>(0xffc54321u);
+    const std::vector<Case> cases{
+        {{}, 0, {}, true},
+        {{1}, 0, {}, true},
+        {{2, 3}, 4, {0.0f, 7, 1}, true},
+        {{2, 3}, 4, {-0.0f, 7, 1}, false},
+        {{2, 3}, 1, {7, -0.0f, 1}, false},
+        {{2, 3}, 2, {quiet, -kInfinity, 1}, true},
+        {{2, 3}, 5, {std::numeric_limits<float>::denorm_min(), 7, -32768}, true},
+        {{2, 3}, 2, {7, 7, 32768}, false},
+        {{2, 3}, 3, {7, 7, -70000}, false},
+        {{4096}, 4096, {-0.0f, 1, 0}, false},
+        {{4096}, 1024, {1, 1, 32767}, true},
+        {{4097, 9000}, 0, {}, true},
+        {{4097, 9000}, 4097, {-0.0f, -0.0f, 0}, false},
+        {{4097, 9000}, 13097, {1, -0.0f, 0}, false},
+        {{4097, 9000}, 12000, {7, 7, 1 << 20}, true},  // a code paged out to the work file keeps 16 bits already
+        {std::vector(94, 5), 0, {}, true},
+        {std::vector(94, 5), 470, {7, -0.0f, 0}, false},
+    };
+    for (const Case& one : cases) {
+        for (const bool stray_point : {false, true}) {
+            SCOPED_TRACE(testing::Message() << one.sizes.size() << " loops, odd point " << one.odd_point
+                                            << (stray_point ? ", with a stray point" : ""));
+            INTSHP(boltwo, true);
+            boltwo.begin_set();
+            std::vector<Vertex> points;
+            for (const int size : one.sizes) {
+                points.clear();
+                for (int i = 1; i <= size; ++i) {
+                    const int number = boltwo.point_count() + i;
+                    points.push_back(number == one.odd_point ? one.odd : numbered(number, 2));
+                }
+                // Adding zeros of the sign that keeps every other bit, so that the odd points stay odd.
+                const auto area = static_cast<float>(boltwo.loop_count() + 1);
+                boltwo.append_loop({area, -0.0f, Box::at({area, 0}), {3, 4}, {5, 6}, 7}, PointView(points.data(), size),
+                                   {-0.0f, -0.0f});
+            }
+            if (stray_point) ADDPNT({1, 2, 0}, PT2XYI(boltwo.point_count() + 1, boltwo), boltwo);
+            const std::vector<std::uint32_t> stood = bits_of_store(boltwo);
+
+            bool as_is = !one.as_is;
+            const std::optional<int> records = write_store(boltwo, cfiles.PAGUNT, 1, 1, {}, &as_is);
+            ASSERT_TRUE(records);
+            EXPECT_EQ(as_is, one.as_is && !stray_point);
+            ASSERT_EQ(write_store(boltwo, cfiles.PAGUNT, 1 + *records, 1), records);
+            for (int record = 1; record <= *records; ++record) {
+                RecordBytes flagged;
+                RecordBytes plain;
+                BREAD(cfiles.PAGUNT, record, flagged.data());
+                BREAD(cfiles.PAGUNT, record + *records, plain.data());
+                ASSERT_TRUE(flagged == plain) << record;
+            }
+            EXPECT_EQ(bits_of_store(boltwo), stood);
+
+            fill(bolone, {3});
+            const bool read = read_store(bolone, cfiles.PAGUNT, 1, 1);
+            EXPECT_EQ(read && bits_of_store(bolone) == stood, as_is);
+        }
+    }
+    fill(boltwo, {70000});
+    bool as_is = true;
+    EXPECT_FALSE(write_store(boltwo, cfiles.PAGUNT, 1, 1, {}, &as_is));
+    EXPECT_FALSE(as_is);
+}
+
+// The count of a store's changes moves with every call that changes what it holds, and with none that only reads it or
+// moves its window and loop page: while the count stays, the free area that was last saved is taken to be there still.
+TEST_F(StoresTest, AStoreCountsTheCallsThatChangeWhatItHolds) {
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        bool changes;
+    };
+    PointList points;
+    PointList spare;
+    const std::vector<Case> cases{
+        {"loops read",
+         [] {
+             boltwo.loop(120);
+             boltwo.loop(1);
+         },
+         false},
+        {"points read",
+         [&] {
+             boltwo.read_points(120, points);
+             boltwo.read_points(1, points);
+             boltwo.point(9000);
+         },
+         false},
+        {"points seen",
+         [&] {
+             boltwo.points_of(1, spare);
+             boltwo.points_of(119, spare);
+         },
+         false},
+        {"the window and the page moved",
+         [] {
+             NEXXYI(PT2XYI(9000, boltwo), -8000, boltwo);
+             PT2XYI(9601, boltwo);
+             NEXSHP(PT2SHP(100, boltwo), -90, boltwo);
+         },
+         false},
+        {"written", [] { ASSERT_TRUE(write_store(boltwo, cfiles.PAGUNT, 1, 1)); }, false},
+        {"not taken over, being paged out", [] { ASSERT_FALSE(bolthr.take_over(boltwo)); }, false},
+        {"emptied", [] { INTSHP(boltwo); }, true},
+        {"a set begun", [] { boltwo.begin_set(); }, true},
+        {"a loop appended", [] { add_loop(boltwo, 3); }, true},
+        {"a loop of no point appended", [] { boltwo.append_loop({}, PointView()); }, true},
+        {"a loop appended from another store",
+         [] {
+             fill(bolone, {7});
+             boltwo.append_loop(bolone.loop(1), bolone, 1, {1, 0});
+         },
+         true},
+        {"a loop appended from its own", [] { boltwo.append_loop(boltwo.loop(1), boltwo, 1); }, true},
+        {"a loop replaced", [] { boltwo.set_loop(100, {.parent = kDroppedLoop}); }, true},
+        {"a point added",
+         [] {
+             ADDPNT({1, 2, 0}, PT2XYI(boltwo.point_count() + 1, boltwo), boltwo);
+         },
+         true},
+        {"a set copied",
+         [] {
+             COPBOL(boltwo, 1, {3, 0});
+         },
+         true},
+        {"read back",
+         [] {
+             fill(bolone, {4, 5});
+             ASSERT_TRUE(write_store(bolone, cfiles.PAGUNT, 1, 1));
+             ASSERT_TRUE(read_store(boltwo, cfiles.PAGUNT, 1, 1));
+         },
+         true},
+        {"taking over another",
+         [] {
+             fill(bolthr, {4, 5});
+             ASSERT_TRUE(boltwo.take_over(bolthr));
+         },
+         true},
+        {"taken over",
+         [] {
+             fill(boltwo, {6});
+             INTSHP(bolthr);
+             const std::uint64_t taker = bolthr.changes();
+             ASSERT_TRUE(bolthr.take_over(boltwo));
+             EXPECT_NE(bolthr.changes(), taker);
+         },
+         true},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        fill(boltwo, std::vector(120, 80));
+        PT2SHP(1, boltwo);
+        PT2XYI(1, boltwo);
+        const std::vector<std::uint32_t> before = bits_of_store(boltwo);
+        const std::uint64_t count = boltwo.changes();
+        one.call();
+        EXPECT_EQ(boltwo.changes() != count, one.changes);
+        if (!one.changes) {
+            EXPECT_EQ(bits_of_store(boltwo), before);
+        }
+    }
+}
+
 TEST_F(StoresTest, ASavedOutlineWhoseLoopsOutrunItsPointsReadsAsNone) {
     fill(boltwo, {2, 3});
     ASSERT_EQ(write_store(boltwo, cfiles.PAGUNT, 1, 1), 1);
@@ -753,6 +948,38 @@ TEST(ShiftedCopy, BothFormsMoveEachPointAsOneAtATime) {
         copy_shifted(copied.data() + from, count, odd_shift, copied.data() + to);
         EXPECT_EQ(bits_of(copied), bits_of(plain)) << "round " << round << ", from " << from << " to " << to;
     }
+}
+
+// The bits that a copy by a shift of zero changes are those that both forms of the shifted copy change, the plain one
+// and the wide one where this machine runs it: none but for a negative zero and a signalling no-number, among tricky
+// coordinates.
+TEST(ShiftedCopy, TheBitsThatAShiftOfZeroChangesAreThoseThatTheCopyChanges) {
+    oracle::Random random(37);
+    using Form = void (*)(const Vertex*, int, Point, Vertex*);
+    std::vector<Form> forms{copy_shifted_plain, copy_shifted};
+#if KORVANE_WIDE_FORM
+    if (wide_form_runs()) forms.push_back(copy_shifted_wide);
+#endif
+    std::vector<float> values{-0.0f,
+                              0.0f,
+                              std::bit_cast<float>(0x7fa00000u),
+                              std::bit_cast<float>(0xff800001u),
+                              std::numeric_limits<float>::quiet_NaN(),
+                              std::bit_cast<float>(0xffc54321u)};
+    for (int round = 0; round < 2000; ++round) values.push_back(tricky_coordinate(random));
+    for (const Form form : forms) {
+        std::vector<Vertex> points;
+        for (const float value : values) points.push_back({value, 1, 0});
+        std::vector<Vertex> copied(points.size());
+        form(points.data(), static_cast<int>(points.size()), {}, copied.data());
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            EXPECT_EQ(changed_by_zero_shift(values[index]), float_bits(copied[index].x) ^ float_bits(values[index]))
+                << index;
+        }
+    }
+    EXPECT_EQ(changed_by_zero_shift(-0.0f), 0x80000000u);
+    EXPECT_EQ(changed_by_zero_shift(std::bit_cast<float>(0x7fa00000u)), 0x00400000u);
+    EXPECT_EQ(changed_by_zero_shift(std::numeric_limits<float>::quiet_NaN()), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "cinfrm.h"
 #include "const.h"
 #include "cpick.h"
@@ -9,6 +15,7 @@
 #include "ctorch.h"
 #include "diagno.h"
 #include "foundation/geometry/stores/stores.h"
+#include "foundation/storage/paging.h"
 #include "nest/plates/plates.h"
 #include "nest/torches/torches.h"
 #include "outline/windows/windows.h"
@@ -103,6 +110,57 @@ TEST(FreeArea, ExtendingTheSavedAreaGivesTheRebuiltOne) {
             EXPECT_LE(departure(loops_of(2), extended), const_.TOL2);
         }
         EXPECT_EQ(cpick.picks(), 7);
+    }
+}
+
+/// Every bit of the free area in `boltwo`: its contents words, loops and points.
+std::vector<std::uint32_t> bits_of_free_area() {
+    std::vector<std::uint32_t> all;
+    const auto add = [&all](const auto& value) {
+        std::array<std::uint32_t, sizeof value / sizeof(std::uint32_t)> words{};
+        std::memcpy(words.data(), &value, sizeof value);
+        all.insert(all.end(), words.begin(), words.end());
+    };
+    add(static_cast<const StoreContents&>(boltwo.header));
+    for (int loop = 1; loop <= boltwo.loop_count(); ++loop) add(boltwo.loop(loop));
+    for (int point = 1; point <= boltwo.point_count(); ++point) add(boltwo.point(point));
+    return all;
+}
+
+// At one angle, a further copy extends the free area that the store still holds from the copy before. It places as
+// where that area is read back from the work file each time, and leaves the area the same to the bit.
+TEST(FreeArea, ExtendingTheAreaStillHeldGivesWhatReadingItBackGives) {
+    for (int seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        std::vector<std::vector<std::uint32_t>> areas[2];
+        std::vector<Point> positions[2];
+        for (const bool read_back : {false, true}) {
+            oracle::Random random(seed);
+            Placing nest;
+            nest.job.set("Separation", seed * 2.5);
+            nest.add_part({random.star(7, 140)});
+            nest.add_part({random.any_shape(120)});
+            nest.job.add_plate("STOCK", 800, 450);
+            nest.start();
+            for (int copy = 1; copy <= 12; ++copy) {
+                // Reading back changes the store, so that the extension cannot take what it held.
+                if (read_back && copy > 1 && copy != 6) {
+                    ASSERT_TRUE(REDBOL(1, boltwo));
+                }
+                // One copy of the other part in between, after which the area is built anew.
+                if (!nest.place({.method = seed, .mask = 5, .part = copy == 5 ? 2 : 1})) break;
+                areas[read_back].push_back(bits_of_free_area());
+                positions[read_back].push_back(cpick.position(PT2POS(cpick.picks(), cpick.paging())));
+            }
+        }
+        EXPECT_GE(positions[0].size(), 8U);
+        ASSERT_EQ(positions[0].size(), positions[1].size());
+        for (std::size_t copy = 0; copy < positions[0].size(); ++copy) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(positions[0][copy]),
+                      std::bit_cast<std::uint64_t>(positions[1][copy]))
+                << copy;
+            EXPECT_TRUE(areas[0][copy] == areas[1][copy]) << copy;
+        }
     }
 }
 

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "bpicks.h"
 #include "cfiles.h"
 #include "cpick.h"
 #include "csave.h"
+#include "foundation/geometry/stores/fingerprint.h"
 #include "foundation/geometry/stores/stores.h"
 #include "foundation/geometry/vectors/vectors.h"
 #include "foundation/log/log.h"
@@ -19,6 +22,41 @@ namespace korvane {
 namespace {
 
 constexpr int kNotSaved = -1;
+
+/// The saved area that was written last, where reading it back gives the store as it was then. While that store has
+/// not changed since, it holds the saved area still.
+struct WrittenArea {
+    const PointStore* store;
+    std::uint64_t changes;
+    int record;  ///< the first
+    int stride;
+    std::uint64_t digest;  ///< of the store, in the checked build
+};
+std::optional<WrittenArea> written;
+
+/// Of every bit of the loop sets, loops and points of a store, to tell whether it changed.
+std::uint64_t digest_of(PointStore& store) {
+    Fingerprint digest;
+    static PointList points;
+    digest.add_bytes(std::as_bytes(std::span(&static_cast<const StoreContents&>(store.header), 1)));
+    for (int loop = 1; loop <= store.loop_count(); ++loop) {
+        const Loop held = store.loop(loop);
+        digest.add_bytes(std::as_bytes(std::span(&held, 1))).add(store.loop_size(loop));
+        store.read_points(loop, points);
+        digest.add_bytes(std::as_bytes(std::span(points.data(), points.size())));
+    }
+    return digest.value();
+}
+
+/// Whether the store still holds the saved area at that record as it was written.
+bool holds_written_area(PointStore& store, int record, int stride) {
+    if (!written || written->store != &store || written->changes != store.changes() || written->record != record ||
+        written->stride != stride) {
+        return false;
+    }
+    KORVANE_ASSERT(written->digest == digest_of(store));
+    return true;
+}
 
 /// What the spacing outline in `bolfor` was built for. Every request starts with a rebuild, which drops it.
 struct HeldOutline {
@@ -55,7 +93,9 @@ bool extend_saved_area(const FreeAreaRequest& request) {
     trace("--------------CMPBOL", bolfor.set_count());
     copy_outline(bolone, bolfor, shift);
     trace("--------------REDBOL", request.slot);
-    if (!REDBOL(request.slot, boltwo)) return false;
+    // Where one angle is saved, the area of the copy before is still there, unless another placement came in between.
+    const bool still_there = holds_written_area(boltwo, csave.SVFRST + request.slot - 1, csave.SVPOS);
+    if (!still_there && !REDBOL(request.slot, boltwo)) return false;
     trace("--------------OSHPADD", request.mask);
     if (!is_used_up(boltwo)) SHPADD(bolone, boltwo, bolthr, {}, request.mask);
     return true;
@@ -120,8 +160,12 @@ void WRTBOL(int slot, PointStore& store) {
     for (; csave.SVNREC < slot; ++csave.SVNREC) csave.SVPICK.grown_to(csave.SVNREC + 1) = kNotSaved;
 
     // Beyond the stride, the slot would share its records with another.
-    const bool saved = slot <= csave.SVPOS && write_store(store, cfiles.PAGUNT, csave.SVFRST + slot - 1, csave.SVPOS);
+    const int record = csave.SVFRST + slot - 1;
+    bool as_is = false;
+    const bool saved = slot <= csave.SVPOS && write_store(store, cfiles.PAGUNT, record, csave.SVPOS, {}, &as_is);
     csave.SVPICK[slot] = saved ? cpick.picks() : kNotSaved;
+    written.reset();
+    if (as_is) written = {&store, store.changes(), record, csave.SVPOS, kCheckedBuild ? digest_of(store) : 0};
 }
 
 }  // namespace korvane

@@ -22,6 +22,7 @@ Loop PointStore::loop(int index) {
 }
 
 void PointStore::set_loop(int index, const Loop& loop) {
+    ++changes_;
     const int slot = PT2SHP(index, *this);
     page_.SHWRD1[slot] = loop.area;
     page_.SHVAL1[slot] = loop.perimeter;
@@ -46,6 +47,7 @@ bool PointStore::take_over(PointStore& other) {
     const bool all_in_memory =
         held.HPTFST == 1 && held.HNPTS <= kWindowPoints && held.HWORD0 <= kLoopsPerPage && held.HSHPR == held.HSHP0;
     if (!all_in_memory) return false;
+    ++changes_;
 
     // The places in the work file stay this store's own; what lies there is left behind, as emptying it would.
     const StoreHeader own = header;
@@ -75,6 +77,7 @@ PointView PointStore::points_of(int loop, PointList& points) {
 }
 
 int PointStore::begin_set() {
+    ++changes_;
     const int index = ++header.HNLOOP;
     header.HLBEG[index] = loop_count() + 1;
     header.HLEND[index] = loop_count();
@@ -125,6 +128,7 @@ void PointStore::copy_points(int first, int count, Vertex* target) {
 }
 
 void PointStore::append_points(PointView points, Point shift) {
+    ++changes_;
     for (const Vertex* next = points.begin(); next != points.end();) {
         const int slot = PT2XYI(point_count() + 1, *this);
         const int run =
@@ -138,6 +142,7 @@ void PointStore::append_points(PointView points, Point shift) {
 
 /// Puts the next point of the store into the window slot that `PT2XYI` gave for it, and marks its block changed.
 void ADDPNT(Vertex vertex, int slot, PointStore& store) {
+    ++store.changes_;
     store.window_[slot] = vertex;
     store.header.HPAGW[store.window_block(slot)] = true;
     ++store.header.HNPTS;

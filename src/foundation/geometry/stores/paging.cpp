@@ -57,6 +57,7 @@ BlockRecords records_of(const StoreHeader& header, int window_block) {
 
 /// Empties a store: no point, loop or set, the window at the store's first block and nothing to write back.
 void INTSHP(PointStore& store, bool inner) {
+    ++store.changes_;
     StoreHeader& header = store.header;
     header = StoreHeader();
     header.HARG2 = inner ? 1 : 0;

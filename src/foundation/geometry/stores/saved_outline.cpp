@@ -8,6 +8,7 @@
 
 #include "foundation/geometry/stores/fingerprint.h"
 #include "foundation/geometry/stores/packing.h"
+#include "foundation/geometry/stores/shifting.h"
 #include "foundation/geometry/stores/stores.h"
 #include "platform/numbers.h"
 
@@ -227,7 +228,8 @@ bool seal_holds(PackedStream& stream, const Fingerprint& sum, std::optional<std:
 /// Turns a store into the bytes of a saved outline, and back.
 class StoreStream {
 public:
-    static void put(PointStore& store, PieceWriter& out) {
+    /// `as_is` is left false where a point would not come back as it is.
+    static void put(PointStore& store, PieceWriter& out, bool& as_is) {
         out.put<StoreContents>(store.header);
         for (int done = 0; done < store.loop_count(); done += kLoopsPerPage) {
             PT2SHP(done + 1, store);
@@ -237,11 +239,23 @@ public:
         for (int done = 0; done < store.point_count(); done += kWindowPoints) {
             point_page.resize(std::min(store.point_count() - done, kWindowPoints));
             store.copy_points(done + 1, point_page.size(), point_page.data());
+            // Reading back copies the points into the store by a shift of zero, with 16 bits of each code.
+            std::uint32_t changed = 0;
             const Vertex* const points = point_page.data();
-            out.put_each<float>(point_page.size(), [points](int index) { return points[index].x; });
-            out.put_each<float>(point_page.size(), [points](int index) { return points[index].y; });
-            out.put_each<std::int16_t>(point_page.size(),
-                                       [points](int index) { return static_cast<std::int16_t>(points[index].code); });
+            out.put_each<float>(point_page.size(), [points, &changed](int index) {
+                changed |= changed_by_zero_shift(points[index].x);
+                return points[index].x;
+            });
+            out.put_each<float>(point_page.size(), [points, &changed](int index) {
+                changed |= changed_by_zero_shift(points[index].y);
+                return points[index].y;
+            });
+            out.put_each<std::int16_t>(point_page.size(), [points, &changed](int index) {
+                const int code = points[index].code;
+                changed |= static_cast<std::uint32_t>(code ^ static_cast<std::int16_t>(code));
+                return static_cast<std::int16_t>(code);
+            });
+            as_is = as_is && changed == 0;
         }
     }
 
@@ -274,7 +288,9 @@ public:
 };
 
 std::optional<int> write_store(PointStore& store, int unit, int first_record, int step,
-                               std::optional<std::uint64_t> seal) {
+                               std::optional<std::uint64_t> seal, bool* reads_back_as_is) {
+    bool as_is = false;
+    if (reads_back_as_is != nullptr) *reads_back_as_is = false;
     const auto bytes = stream_bytes(store.header, first_record, step);
     if (!bytes || !loops_fit_stream(store)) return std::nullopt;
     RecordBytes buffer;
@@ -282,7 +298,9 @@ std::optional<int> write_store(PointStore& store, int unit, int first_record, in
     Piece piece;
     PieceWriter out(stream, piece, seal.has_value());
     if (seal) out.sum().add(*seal);
-    StoreStream::put(store, out);
+    as_is =
+        !seal && sets_are_sound(store.header) && store.first_point(store.loop_count() + 1) == store.point_count() + 1;
+    StoreStream::put(store, out, as_is);
     out.flush();
     KORVANE_ASSERT(out.sent() == *bytes);
     if (seal) {
@@ -290,6 +308,7 @@ std::optional<int> write_store(PointStore& store, int unit, int first_record, in
         PACKBF(stream, &sum, kSealBytes);
     }
     BWRITE(unit, stream.record, buffer.data(), stream.position);
+    if (reads_back_as_is != nullptr) *reads_back_as_is = as_is;
     return (stream.record - first_record) / step + 1;
 }
 

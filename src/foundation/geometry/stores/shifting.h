@@ -1,6 +1,9 @@
 // Copying points with a shift, as a store takes them in.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/plane.h"
 #include "platform/wide.h"
 
@@ -15,5 +18,11 @@ void copy_shifted_plain(const Vertex* source, int count, Point shift, Vertex* ta
 #if KORVANE_WIDE_FORM
 void copy_shifted_wide(const Vertex* source, int count, Point shift, Vertex* target);
 #endif
+
+/// The bits of a coordinate that a copy by a shift of zero changes: none unless it is a negative zero, which comes out
+/// as zero, or a signalling no-number, which comes out quiet.
+inline std::uint32_t changed_by_zero_shift(float value) {
+    return std::bit_cast<std::uint32_t>(value + 0.0f) ^ std::bit_cast<std::uint32_t>(value);
+}
 
 }  // namespace korvane

@@ -68,6 +68,9 @@ public:
     PointStore& operator=(const PointStore&) = delete;
 
     int number() const { return number_; }
+    /// Counts the calls that changed what the store holds: while the count stays, so do its contents. (What is written
+    /// to `header` directly comes with such a call.)
+    std::uint64_t changes() const { return changes_; }
     bool inner() const { return header.HARG2 != 0; }
     int set_count() const { return header.HNLOOP; }
     int loop_count() const { return header.HWORD0; }
@@ -161,6 +164,7 @@ private:
     void copy_points(int first, int count, Vertex* target);
 
     int number_;
+    std::uint64_t changes_ = 0;
     GrowingArray<Vertex> window_;
     int turn_ = 0;  ///< 0, 1024, 2048 or 3072
     LoopPage page_;
@@ -190,8 +194,12 @@ void COPBOL(PointStore& store, int set, Point shift);
 /// Writes the store as a saved outline to the records `first_record`, `first_record + step` and so on, and returns
 /// how many it took. Nothing is written when the outline is too large for the format or for the file.
 /// With a `seal` the stream is followed by a checksum over it and the seal, which `read_store` then demands.
+/// Unsealed, `reads_back_as_is` is told whether `read_store` would give the store back as it stands, loop for loop and
+/// point for point. It would not where a coordinate is a negative zero or a signalling no-number (the copy into the
+/// store makes them zero and quiet), where a code needs more than the 16 bits saved of it, or where the saved outline
+/// would not read as sound.
 std::optional<int> write_store(PointStore& store, int unit, int first_record, int step,
-                               std::optional<std::uint64_t> seal = {});
+                               std::optional<std::uint64_t> seal = {}, bool* reads_back_as_is = nullptr);
 
 /// Replaces the store by a saved outline. False, with the store empty, when the records hold none that is sound.
 bool read_store(PointStore& store, int unit, int first_record, int step, std::optional<std::uint64_t> seal = {});
