@@ -215,8 +215,8 @@ TEST_F(Union, NestedLoopsFindTheirParentsAndOnlyTrueBoundariesSurvive) {
 }
 
 // A free loop in the store's second set, whose inner point is moved about a clockwise square's box: the sides of the
-// box count as within it, a side or a point that is no number holds nothing. The parents found before are stale, and
-// only they change.
+// box count as within it, a zero of either sign is zero, and a side or a point that is no number holds nothing. The
+// parents found before are stale, and only they change.
 TEST_F(Union, AnInnerPointOnTheSideOfABoxLiesWithinItAndNoNumberLiesNowhere) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float below = std::nextafter(0.0F, -1.0F);
@@ -228,11 +228,12 @@ TEST_F(Union, AnInnerPointOnTheSideOfABoxLiesWithinItAndNoNumberLiesNowhere) {
         int parent;
     };
     const std::vector<Case> cases{
-        {{0, 2}, square, 1},         {{4, 2}, square, 1},         {{2, 0}, square, 1},
-        {{2, 4}, square, 1},         {{below, 2}, square, 0},     {{above, 2}, square, 0},
-        {{2, below}, square, 0},     {{2, above}, square, 0},     {{nan, 2}, square, 0},
-        {{2, nan}, square, 0},       {{2, 2}, {nan, 4, 0, 0}, 0}, {{2, 2}, {4, nan, 0, 0}, 0},
-        {{2, 2}, {4, 4, nan, 0}, 0}, {{2, 2}, {4, 4, 0, nan}, 0},
+        {{0, 2}, square, 1},         {{4, 2}, square, 1},           {{2, 0}, square, 1},
+        {{2, 4}, square, 1},         {{below, 2}, square, 0},       {{above, 2}, square, 0},
+        {{2, below}, square, 0},     {{2, above}, square, 0},       {{nan, 2}, square, 0},
+        {{2, nan}, square, 0},       {{2, 2}, {nan, 4, 0, 0}, 0},   {{2, 2}, {4, nan, 0, 0}, 0},
+        {{2, 2}, {4, 4, nan, 0}, 0}, {{2, 2}, {4, 4, 0, nan}, 0},   {{-0.0F, 2}, square, 1},
+        {{2, -0.0F}, square, 1},     {{0, 2}, {4, 4, -0.0F, 0}, 1}, {{2, 0}, {4, 4, 0, -0.0F}, 1},
     };
     for (int index = 0; index < static_cast<int>(cases.size()); ++index) {
         const Case& tried = cases[index];
