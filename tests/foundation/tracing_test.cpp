@@ -52,9 +52,11 @@ std::vector<std::uint32_t> bits_of(const PointList& points, const ThinningWindow
 
 // A run of points thinned at once gives the very list and window that the points given one at a time do: along lines
 // with points at the tolerance off them, near and exact repeats, drift that builds up along a gentle bend, zeros of
-// either sign, runs short and long, and windows that come in half full.
+// either sign, runs short and long, and windows that come in half full. So does the run cut anywhere into spans that
+// are thinned one after another with the window carried on, some of them as long as the answers worked out ahead.
 TEST_F(Tracing, ThinningARunKeepsToThePointByPointAnswers) {
     oracle::Random random(11);
+    oracle::Random cuts(13);
     constexpr float kTolerances[] = {0.01f, 0.000125f, 0.5f, 0};
     for (int round = 0; round < 1500; ++round) {
         const float tolerance = kTolerances[round % 4];
@@ -93,6 +95,17 @@ TEST_F(Tracing, ThinningARunKeepsToThePointByPointAnswers) {
         append_thinned(at_once, std::span(run).subspan(given_first), at_once_window, tolerance);
         ASSERT_EQ(bits_of(at_once, at_once_window), bits_of(one_by_one, one_by_one_window))
             << "round " << round << ", " << size << " points";
+
+        PointList in_spans;
+        ThinningWindow in_spans_window;
+        for (int from = 0; from < size;) {
+            const int ahead = static_cast<int>(kThinnedAhead) + cuts.integer(-2, 2);
+            const int length = std::min(size - from, cuts.chance(0.1) ? ahead : cuts.integer(1, 12));
+            append_thinned(in_spans, std::span(run).subspan(from, length), in_spans_window, tolerance);
+            from += length;
+        }
+        ASSERT_EQ(bits_of(in_spans, in_spans_window), bits_of(one_by_one, one_by_one_window))
+            << "round " << round << ", " << size << " points in spans";
     }
 }
 

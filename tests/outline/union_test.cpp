@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
+#include <numeric>
 #include <span>
 
 #include "diagno.h"
@@ -215,8 +217,8 @@ TEST_F(Union, NestedLoopsFindTheirParentsAndOnlyTrueBoundariesSurvive) {
 }
 
 // A free loop in the store's second set, whose inner point is moved about a clockwise square's box: the sides of the
-// box count as within it, a side or a point that is no number holds nothing. The parents found before are stale, and
-// only they change.
+// box count as within it, a zero of either sign is zero, and a side or a point that is no number holds nothing. The
+// parents found before are stale, and only they change.
 TEST_F(Union, AnInnerPointOnTheSideOfABoxLiesWithinItAndNoNumberLiesNowhere) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float below = std::nextafter(0.0F, -1.0F);
@@ -228,11 +230,12 @@ TEST_F(Union, AnInnerPointOnTheSideOfABoxLiesWithinItAndNoNumberLiesNowhere) {
         int parent;
     };
     const std::vector<Case> cases{
-        {{0, 2}, square, 1},         {{4, 2}, square, 1},         {{2, 0}, square, 1},
-        {{2, 4}, square, 1},         {{below, 2}, square, 0},     {{above, 2}, square, 0},
-        {{2, below}, square, 0},     {{2, above}, square, 0},     {{nan, 2}, square, 0},
-        {{2, nan}, square, 0},       {{2, 2}, {nan, 4, 0, 0}, 0}, {{2, 2}, {4, nan, 0, 0}, 0},
-        {{2, 2}, {4, 4, nan, 0}, 0}, {{2, 2}, {4, 4, 0, nan}, 0},
+        {{0, 2}, square, 1},         {{4, 2}, square, 1},           {{2, 0}, square, 1},
+        {{2, 4}, square, 1},         {{below, 2}, square, 0},       {{above, 2}, square, 0},
+        {{2, below}, square, 0},     {{2, above}, square, 0},       {{nan, 2}, square, 0},
+        {{2, nan}, square, 0},       {{2, 2}, {nan, 4, 0, 0}, 0},   {{2, 2}, {4, nan, 0, 0}, 0},
+        {{2, 2}, {4, 4, nan, 0}, 0}, {{2, 2}, {4, 4, 0, nan}, 0},   {{-0.0F, 2}, square, 1},
+        {{2, -0.0F}, square, 1},     {{0, 2}, {4, 4, -0.0F, 0}, 1}, {{2, 0}, {4, 4, 0, -0.0F}, 1},
     };
     for (int index = 0; index < static_cast<int>(cases.size()); ++index) {
         const Case& tried = cases[index];
@@ -359,6 +362,112 @@ TEST_F(Union, EveryLegalGridPositionAmongPlacedPartsIsOffered) {
             if (outline.level(spot) == 0 || outline.distance(spot) < const_.TOL) continue;
             ASSERT_LT(judge.clearance(spot), spacing - const_.TOL) << "round " << round << ", position " << index;
         }
+    }
+}
+
+/// The points of a chain of pieces in one list, each junction once: the front piece whole, and each later one without
+/// its first point.
+std::vector<Point> gathered(const LoosePieces& pieces, std::span<const int> chain) {
+    std::vector<Point> points{pieces.points[pieces[chain.front()].first]};
+    const auto begin = pieces.points.begin();
+    for (const int piece : chain) {
+        if (pieces[piece].last > pieces[piece].first) {
+            points.insert(points.end(), begin + pieces[piece].first + 1, begin + pieces[piece].last + 1);
+        }
+    }
+    return points;
+}
+
+/// The bits of traced loops: their points, where each loop starts and ends, and its measures.
+std::vector<std::uint32_t> bits_of(const TracedLoops& traced) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    std::vector<std::uint32_t> all;
+    for (const Vertex& vertex : traced.points) {
+        all.insert(all.end(), {bits(vertex.x), bits(vertex.y), static_cast<std::uint32_t>(vertex.code)});
+    }
+    for (const TracedLoops::Entry& entry : traced.entries) {
+        const Loop& loop = entry.loop;
+        all.insert(all.end(),
+                   {static_cast<std::uint32_t>(entry.first), static_cast<std::uint32_t>(entry.last), bits(loop.area),
+                    bits(loop.perimeter), bits(loop.box.xmax), bits(loop.box.ymax), bits(loop.box.xmin),
+                    bits(loop.box.ymin), bits(loop.centroid.x), bits(loop.centroid.y), bits(loop.inner_point.x),
+                    bits(loop.inner_point.y), static_cast<std::uint32_t>(loop.parent)});
+    }
+    return all;
+}
+
+// Loops of pieces are traced, to the bit, as the points of each loop gathered into one piece are: pieces of one point
+// or of none (but for the front one), junctions that a later piece repeats a step of rounding off, repeated points,
+// points on the chord or about the thinning off it, and pieces that run past the points thinned ahead at once.
+TEST_F(Union, LoopsOfPiecesAreTracedAsTheirPointsGatheredIntoOnePiece) {
+    oracle::Random random(23);
+    const double thinning = const_.TOL / 8;  // as REMBAD thins
+    for (int round = 0; round < 300; ++round) {
+        std::vector<int> sizes(random.integer(1, 4));  // the pieces of each loop
+        for (int& size : sizes) size = random.integer(1, 6);
+        LoosePieces pieces;
+        pieces.reset(std::accumulate(sizes.begin(), sizes.end(), 0));
+        int base = 0;
+        for (const int size : sizes) {
+            const Vector centre{random.real(-50, 50), random.real(-50, 50)};
+            std::vector<Point> junctions;
+            for (int piece = 0; piece < size; ++piece) {
+                const double angle = -2 * std::numbers::pi * (piece + random.real(0, 0.5)) / size;
+                junctions.push_back((centre + Vector{std::cos(angle), std::sin(angle)} * random.real(1, 5)).rounded());
+            }
+            // Some junctions lie on the chord of their neighbours, or about the thinning off it.
+            for (int piece = 0; size >= 3 && piece < size; ++piece) {
+                if (!random.chance(0.3)) continue;
+                const Point before = junctions[(piece + size - 1) % size];
+                const Point after = junctions[(piece + 1) % size];
+                const Vector aside = normalised(from_to(before, after)).left();
+                const double by = thinning * random.integer(0, 4) / 2;
+                junctions[piece] = ((precise(before) + precise(after)) / 2 + aside * by).rounded();
+            }
+            for (int piece = 0; piece < size; ++piece) {
+                const Point start = junctions[piece];
+                const Point end = junctions[(piece + 1) % size];
+                const int kind = size == 1 ? 9 : random.integer(0, 9);
+                if (kind == 0) {
+                    pieces.points.push_back(start);
+                } else if (kind >= 2 || piece == 0) {
+                    const bool off = piece > 0 && random.chance(0.3);
+                    pieces.points.push_back(off ? Point{std::nextafter(start.x, 1000.0F), start.y} : start);
+                    const int inner = random.chance(0.1) ? random.integer(200, 600) : random.integer(0, 8);
+                    const Vector along = from_to(start, end);
+                    const Vector aside = along.length() > 0 ? normalised(along).left() : Vector{0, 1};
+                    const double bulge = random.chance(0.5) ? 0 : random.real(-2, 2);
+                    for (int step = 1; step <= inner; ++step) {
+                        if (random.chance(0.1)) pieces.points.push_back(pieces.points.back());
+                        const double at = static_cast<double>(step) / (inner + 1);
+                        const double offs[] = {0, thinning * 0.5, thinning, thinning * 2};
+                        const double by = bulge * std::sin(std::numbers::pi * at) + offs[random.integer(0, 3)];
+                        pieces.points.push_back((precise(start) + along * at + aside * by).rounded());
+                    }
+                    pieces.points.push_back(end);
+                }
+                pieces.close_piece(base + piece, base + (piece + 1) % size);
+            }
+            base += size;
+        }
+
+        LoosePieces chained = pieces;
+        LoosePieces whole;
+        whole.reset(static_cast<int>(sizes.size()));
+        std::vector<int> chain;
+        int loop = 0;
+        while (CONLIS(chained, chain) == TraceResult::kClosed) {
+            const std::vector<Point> points = gathered(chained, chain);
+            whole.points.insert(whole.points.end(), points.begin(), points.end());
+            whole.close_piece(loop, loop);
+            ++loop;
+        }
+        ASSERT_EQ(loop, std::ssize(sizes)) << round;
+        TracedLoops traced;
+        TracedLoops expected;
+        ASSERT_TRUE(REMBAD(whole, const_.TOL, expected)) << round;
+        ASSERT_TRUE(REMBAD(pieces, const_.TOL, traced)) << round;
+        ASSERT_EQ(bits_of(traced), bits_of(expected)) << "round " << round;
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -29,17 +30,20 @@ int close_loop(PointList& points, int first, double thinning) {
     return first;
 }
 
-/// The points of a chain of pieces in order, each junction once.
-std::span<const Point> points_of_chain(const LoosePieces& pieces, std::span<const int> chain) {
-    static std::vector<Point> points;
-    points.assign(1, pieces.points[pieces[chain.front()].first]);
-    for (const int piece : chain) {
-        const auto first = pieces.points.begin() + pieces[piece].first;
+/// Thins the points of a chain of pieces onto the list, in order, each junction once. Thinning them a piece at a
+/// time gives what thinning them all in one list would, without gathering them into one first.
+void append_chain(PointList& points, const LoosePieces& pieces, std::span<const int> chain, ThinningWindow& window,
+                  float thinning) {
+    const auto stretch = [&](int first, int last) {
+        return std::span<const Point>(pieces.points).subspan(first, last - first + 1);
+    };
+    const LoosePiece& front = pieces[chain.front()];
+    append_thinned(points, stretch(front.first, std::max(front.first, front.last)), window, thinning);
+    for (const int piece : chain.subspan(1)) {
         if (pieces[piece].last > pieces[piece].first) {
-            points.insert(points.end(), first + 1, pieces.points.begin() + pieces[piece].last + 1);
+            append_thinned(points, stretch(pieces[piece].first + 1, pieces[piece].last), window, thinning);
         }
     }
-    return points;
 }
 
 Loop measured(PointView points, double tolerance) {
@@ -74,7 +78,7 @@ bool REMBAD(LoosePieces& pieces, double tolerance, TracedLoops& traced) {
     while ((result = CONLIS(pieces, chain)) == TraceResult::kClosed) {
         const int start = traced.points.size() + 1;
         ThinningWindow window;
-        append_thinned(traced.points, points_of_chain(pieces, chain), window, thinning);
+        append_chain(traced.points, pieces, chain, window, thinning);
         TracedLoops::Entry entry{{}, close_loop(traced.points, start, thinning), traced.points.size()};
         entry.loop = measured(traced.points_of(entry), tolerance);
         traced.entries.push_back(entry);

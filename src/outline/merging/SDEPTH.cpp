@@ -38,17 +38,22 @@ int parent_of(PointStore& store, const Loop& loop, std::span<const Container> co
     static std::vector<const Container*> candidates;
     candidates.clear();
     const float size = size_of(loop, tolerance);
-    const Box spot = Box::at(loop.inner_point);
+    const Point spot = loop.inner_point;
     for (const Container& container : containers) {
         if (container.size <= size) break;
-        if (container.box.meets(spot)) candidates.push_back(&container);
+        // The four tests of the box go together into one branch, which seldom holds: a branch on each would go
+        // either way from one container to the next.
+        const Box& box = container.box;
+        if ((box.xmin <= spot.x) & (spot.x <= box.xmax) & (box.ymin <= spot.y) & (spot.y <= box.ymax)) {
+            candidates.push_back(&container);
+        }
     }
     // Free space has to lie in forbidden space, and there is only one choice: this spares most of the tests.
     const bool is_free = loop.area < 0 || is_exact_fit(loop, tolerance);
     if (is_free && !store.inner() && candidates.size() == 1 && candidates[0]->clockwise) return candidates[0]->loop;
 
     for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
-        if (encloses(store, (*candidate)->loop, loop.inner_point)) return (*candidate)->loop;
+        if (encloses(store, (*candidate)->loop, spot)) return (*candidate)->loop;
     }
     return 0;
 }

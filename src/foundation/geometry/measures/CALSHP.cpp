@@ -57,14 +57,18 @@ public:
         moment_.y += terms.moment_y(index);
     }
 
-    /// The chords that end at the points `from` to `to`, in order.
-    void add_chords(const ChordTerms& terms, int from, int to) {
+    /// The chords that end at the points `from` to `to`, in order, with `also` called for each of those points in
+    /// the same loop. Each sum is a chain of additions that waits on the one before; in one loop, the chains of the
+    /// sums and those of `also` run side by side, where in two loops the second would only start after the first.
+    template <typename Also>
+    void add_chords(const ChordTerms& terms, int from, int to, Also&& also) {
         double area = area_;
         Vector moment = moment_;
         for (int index = from; index <= to; ++index) {
             area += terms.area(index);
             moment.x += terms.moment_x(index);
             moment.y += terms.moment_y(index);
+            also(index);
         }
         area_ = area;
         moment_ = moment;
@@ -143,11 +147,10 @@ private:
     /// What `take_point` does for the points `from` to `to`, which end lines that count, with the sums held close
     /// at hand.
     void take_lines(int from, int to) {
-        moments_.add_chords(terms_, from, to);
         Box box = box_;
         double total_length = total_length_;
         ShapeMeasures longest = measures_;
-        for (int index = from; index <= to; ++index) {
+        moments_.add_chords(terms_, from, to, [&](int index) {
             LINMXN(box, points_[index].point());
             const double length = terms_.length(index);
             total_length += length;
@@ -155,7 +158,7 @@ private:
                 longest.longest = index - 1;
                 longest.longest_length = static_cast<float>(length);
             }
-        }
+        });
         box_ = box;
         total_length_ = total_length;
         measures_.longest = longest.longest;
