@@ -396,6 +396,66 @@ std::vector<std::uint32_t> bits_of(const TracedLoops& traced) {
     return all;
 }
 
+/// How the random loops of pieces below are drawn.
+namespace pieces_drawn {
+constexpr double kOnChord = 0.3;      ///< chance that a junction is moved onto its neighbours' chord, or near it
+constexpr int kNoPoints = 0;          ///< the kind of piece that is its start alone, with no end of its own
+constexpr int kLeftOut = 1;           ///< the kind of later piece that adds no points at all
+constexpr int kKinds = 10;            ///< kinds 2 and up are pieces of points from start to end
+constexpr double kJunctionOff = 0.3;  ///< chance that a later piece repeats its junction a step of rounding off
+constexpr double kLong = 0.1;         ///< chance of a piece longer than a run that is thinned ahead at once
+constexpr int kLongest = 600;
+constexpr int kLeastLong = 200;
+constexpr int kMostShort = 8;
+constexpr double kRepeated = 0.1;  ///< chance that a point is given twice
+constexpr double kBulging = 0.5;   ///< chance that a piece keeps to its chord; else it bows by up to 2 either way
+}  // namespace pieces_drawn
+
+/// Junctions round a centre, some of them moved onto the chord of their neighbours or about the thinning off it.
+std::vector<Point> drawn_junctions(oracle::Random& random, int size, double thinning) {
+    const Vector centre{random.real(-50, 50), random.real(-50, 50)};
+    std::vector<Point> junctions;
+    for (int piece = 0; piece < size; ++piece) {
+        const double angle = -2 * std::numbers::pi * (piece + random.real(0, 0.5)) / size;
+        junctions.push_back((centre + Vector{std::cos(angle), std::sin(angle)} * random.real(1, 5)).rounded());
+    }
+    for (int piece = 0; size >= 3 && piece < size; ++piece) {
+        if (!random.chance(pieces_drawn::kOnChord)) continue;
+        const Point before = junctions[(piece + size - 1) % size];
+        const Point after = junctions[(piece + 1) % size];
+        const Vector aside = normalised(from_to(before, after)).left();
+        const double by = thinning * random.integer(0, 4) / 2;
+        junctions[piece] = ((precise(before) + precise(after)) / 2 + aside * by).rounded();
+    }
+    return junctions;
+}
+
+/// Appends the points of one piece from `start` to `end`, of a kind drawn at random; `first` tells the loop's first.
+void append_drawn_piece(oracle::Random& random, Point start, Point end, bool only_piece, bool first, double thinning,
+                        std::vector<Point>& points) {
+    using namespace pieces_drawn;
+    const int kind = only_piece ? kKinds - 1 : random.integer(0, kKinds - 1);
+    if (kind == kNoPoints) {
+        points.push_back(start);
+        return;
+    }
+    if (kind == kLeftOut && !first) return;
+    const bool off = !first && random.chance(kJunctionOff);
+    points.push_back(off ? Point{std::nextafter(start.x, 1000.0F), start.y} : start);
+    const int inner = random.chance(kLong) ? random.integer(kLeastLong, kLongest) : random.integer(0, kMostShort);
+    const Vector along = from_to(start, end);
+    const Vector aside = along.length() > 0 ? normalised(along).left() : Vector{0, 1};
+    const double bulge = random.chance(kBulging) ? 0 : random.real(-2, 2);
+    for (int step = 1; step <= inner; ++step) {
+        if (random.chance(kRepeated)) points.push_back(points.back());
+        const double at = static_cast<double>(step) / (inner + 1);
+        const double offs[] = {0, thinning * 0.5, thinning, thinning * 2};
+        const double by = bulge * std::sin(std::numbers::pi * at) + offs[random.integer(0, 3)];
+        points.push_back((precise(start) + along * at + aside * by).rounded());
+    }
+    points.push_back(end);
+}
+
 // Loops of pieces are traced, to the bit, as the points of each loop gathered into one piece are: pieces of one point
 // or of none (but for the front one), junctions that a later piece repeats a step of rounding off, repeated points,
 // points on the chord or about the thinning off it, and pieces that run past the points thinned ahead at once.
@@ -409,43 +469,10 @@ TEST_F(Union, LoopsOfPiecesAreTracedAsTheirPointsGatheredIntoOnePiece) {
         pieces.reset(std::accumulate(sizes.begin(), sizes.end(), 0));
         int base = 0;
         for (const int size : sizes) {
-            const Vector centre{random.real(-50, 50), random.real(-50, 50)};
-            std::vector<Point> junctions;
+            const std::vector<Point> junctions = drawn_junctions(random, size, thinning);
             for (int piece = 0; piece < size; ++piece) {
-                const double angle = -2 * std::numbers::pi * (piece + random.real(0, 0.5)) / size;
-                junctions.push_back((centre + Vector{std::cos(angle), std::sin(angle)} * random.real(1, 5)).rounded());
-            }
-            // Some junctions lie on the chord of their neighbours, or about the thinning off it.
-            for (int piece = 0; size >= 3 && piece < size; ++piece) {
-                if (!random.chance(0.3)) continue;
-                const Point before = junctions[(piece + size - 1) % size];
-                const Point after = junctions[(piece + 1) % size];
-                const Vector aside = normalised(from_to(before, after)).left();
-                const double by = thinning * random.integer(0, 4) / 2;
-                junctions[piece] = ((precise(before) + precise(after)) / 2 + aside * by).rounded();
-            }
-            for (int piece = 0; piece < size; ++piece) {
-                const Point start = junctions[piece];
-                const Point end = junctions[(piece + 1) % size];
-                const int kind = size == 1 ? 9 : random.integer(0, 9);
-                if (kind == 0) {
-                    pieces.points.push_back(start);
-                } else if (kind >= 2 || piece == 0) {
-                    const bool off = piece > 0 && random.chance(0.3);
-                    pieces.points.push_back(off ? Point{std::nextafter(start.x, 1000.0F), start.y} : start);
-                    const int inner = random.chance(0.1) ? random.integer(200, 600) : random.integer(0, 8);
-                    const Vector along = from_to(start, end);
-                    const Vector aside = along.length() > 0 ? normalised(along).left() : Vector{0, 1};
-                    const double bulge = random.chance(0.5) ? 0 : random.real(-2, 2);
-                    for (int step = 1; step <= inner; ++step) {
-                        if (random.chance(0.1)) pieces.points.push_back(pieces.points.back());
-                        const double at = static_cast<double>(step) / (inner + 1);
-                        const double offs[] = {0, thinning * 0.5, thinning, thinning * 2};
-                        const double by = bulge * std::sin(std::numbers::pi * at) + offs[random.integer(0, 3)];
-                        pieces.points.push_back((precise(start) + along * at + aside * by).rounded());
-                    }
-                    pieces.points.push_back(end);
-                }
+                append_drawn_piece(random, junctions[piece], junctions[(piece + 1) % size], size == 1, piece == 0,
+                                   thinning, pieces.points);
                 pieces.close_piece(base + piece, base + (piece + 1) % size);
             }
             base += size;
